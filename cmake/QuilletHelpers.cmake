@@ -1,0 +1,36 @@
+# Small helpers that keep every CMakeLists.txt a few lines long.
+
+set(QUILLET_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion)
+
+function(quillet_warnings target)
+    target_compile_options(${target} PRIVATE ${QUILLET_WARNINGS})
+    if(QUILLET_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+endfunction()
+
+# quillet_add_library(name SOURCES ... [DEPS ...])
+# One static library per folder under src/, included as "<folder>/<header>.h".
+function(quillet_add_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    add_library(quillet::${name} ALIAS ${name})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    quillet_warnings(${name})
+endfunction()
+
+# quillet_add_test(name SOURCES ... [DEPS ...] [ENVIRONMENT ...])
+# A GoogleTest binary registered with CTest, run from the test data folder's parent.
+function(quillet_add_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+    target_compile_definitions(${name} PRIVATE
+        QUILLET_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+    quillet_warnings(${name})
+    add_test(NAME ${name} COMMAND ${name})
+    if(ARG_ENVIRONMENT)
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+    endif()
+endfunction()

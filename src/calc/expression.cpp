@@ -1,0 +1,88 @@
+#include "calc/expression.h"
+
+#include "engine/compiler.h"
+#include "engine/evaluator.h"
+#include "engine/number_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quillet::calc {
+namespace {
+
+// TRIM: only the blank counts; tabs and line ends stay.
+std::string_view trimEnd(std::string_view text) noexcept {
+    const std::size_t end = text.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+}
+
+template <Number (*F)(Number) noexcept>
+engine::CallResult needsArgument(const Number* arg) noexcept {
+    if (arg == nullptr)
+        return {Number{}, false};
+    return {F(*arg)};
+}
+
+EngineSettings g_settings;
+
+} // namespace
+
+std::string EXPRPREP(std::string_view text) {
+    std::string prepared(text);
+    std::replace(prepared.begin(), prepared.end(), ',', '.');
+    return prepared;
+}
+
+engine::Verdict EXPRVERDICT(std::string_view prepared) {
+    return engine::typeOf(trimEnd(prepared), expressionLibrary());
+}
+
+bool EXPRCHECK(std::string_view prepared) {
+    const engine::Verdict v = EXPRVERDICT(prepared);
+    return v != engine::Verdict::Undefined && v != engine::Verdict::Error;
+}
+
+std::optional<Number> EXPREVAL(std::string_view prepared) {
+    engine::Program program;
+    if (engine::compile(trimEnd(prepared), expressionLibrary(), program))
+        return std::nullopt;
+    const engine::Outcome outcome = engine::evaluate(program, engine::Policy::Lenient);
+    if (!outcome.ok())
+        return std::nullopt;
+    return outcome.value;
+}
+
+std::string REZFORMAT(Number value, int precision) {
+    return engine::formatNumber(value, precision);
+}
+
+void PRECSET(int n) {
+    g_settings.decimals = n;
+    if (n >= 1 && n <= 16)
+        g_settings.ctPrecision = n;
+}
+
+const EngineSettings& engineSettings() noexcept { return g_settings; }
+
+Number LG(Number x) noexcept {
+    const double v = x.toDouble();
+    return v > 0.0 ? Number::real(std::log10(v)) : Number::whole(0);
+}
+
+Number LN(Number x) noexcept {
+    const double v = x.toDouble();
+    return v > 0.0 ? Number::real(std::log(v)) : Number::whole(0);
+}
+
+const engine::Library& expressionLibrary() {
+    static const engine::Library library = [] {
+        engine::Library lib = engine::runtimeLibrary();
+        lib.addFunction("LG", engine::FunctionKind::External, &needsArgument<LG>);
+        lib.addFunction("LN", engine::FunctionKind::External, &needsArgument<LN>);
+        lib.addValue("PI", Number::real(engine::kPi));
+        return lib;
+    }();
+    return library;
+}
+
+} // namespace quillet::calc

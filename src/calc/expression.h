@@ -1,0 +1,51 @@
+// File: expression.h
+// The calculator's contract with the expression engine: prepare, check, evaluate and
+// format one calculation; the precision setting; the program's own functions LG and LN.
+#pragma once
+
+#include "engine/library.h"
+#include "engine/number.h"
+#include "engine/verdict.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quillet::calc {
+
+using engine::Number;
+
+// The comma rule: every "," becomes ".", so that a decimal comma may be typed.
+std::string EXPRPREP(std::string_view text);
+
+// The type test's verdict of text without its trailing blanks.
+engine::Verdict EXPRVERDICT(std::string_view prepared);
+
+// True unless the verdict is "U" or "UE".
+bool EXPRCHECK(std::string_view prepared);
+
+// Evaluates text without its trailing blanks: "/" and "%" by zero give 0; every other
+// run-time error, and a text that does not compile, gives no number.
+std::optional<Number> EXPREVAL(std::string_view prepared);
+
+// The result text of a number at precision 0..9.
+std::string REZFORMAT(Number value, int precision);
+
+// The engine's default decimals and its mathematics library's precision.
+struct EngineSettings {
+    int decimals = 2;
+    int ctPrecision = 2;
+};
+
+// Sets the default decimals to n, and the library's precision to n when n is 1 to 16.
+void PRECSET(int n);
+const EngineSettings& engineSettings() noexcept;
+
+// Decimal and natural logarithm; 0 (a whole number) for x <= 0.
+Number LG(Number x) noexcept;
+Number LN(Number x) noexcept;
+
+// The names expressions can reach: the engine's functions, LG, LN and the value Pi.
+const engine::Library& expressionLibrary();
+
+} // namespace quillet::calc

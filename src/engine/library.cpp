@@ -1,0 +1,135 @@
+#include "engine/library.h"
+
+#include <cmath>
+#include <limits>
+
+namespace quillet::engine {
+namespace {
+
+bool sameName(std::string_view upper, std::string_view name) noexcept {
+    if (upper.size() != name.size())
+        return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        char c = name[i];
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        if (c != upper[i])
+            return false;
+    }
+    return true;
+}
+
+// The mathematics library's functions treat a missing argument as giving 0.
+template <double (*F)(double)>
+CallResult zeroIfMissing(const Number* arg) noexcept {
+    if (arg == nullptr)
+        return {Number::whole(0)};
+    return {Number::real(F(arg->toDouble()))};
+}
+
+template <double (*F)(double)>
+CallResult errorIfMissing(const Number* arg) noexcept {
+    if (arg == nullptr)
+        return {Number{}, false};
+    return {Number::real(F(arg->toDouble()))};
+}
+
+double sine(double x) noexcept { return std::sin(x); }
+double cosine(double x) noexcept { return std::cos(x); }
+double tangent(double x) noexcept { return std::tan(x); }
+double arcSine(double x) noexcept { return std::asin(x); }
+double arcCosine(double x) noexcept { return std::acos(x); }
+double arcTangent(double x) noexcept { return std::atan(x); }
+
+// Each factor is computed once, so DTOR(180) is exactly pi.
+constexpr double kDegreesToRadians = kPi / 180.0;
+constexpr double kRadiansToDegrees = 180.0 / kPi;
+double degreesToRadians(double x) noexcept { return x * kDegreesToRadians; }
+double radiansToDegrees(double x) noexcept { return x * kRadiansToDegrees; }
+
+double logarithm10(double x) noexcept {
+    return x <= 0.0 ? -std::numeric_limits<double>::infinity() : std::log10(x);
+}
+double logarithm(double x) noexcept {
+    return x <= 0.0 ? -std::numeric_limits<double>::infinity() : std::log(x);
+}
+double exponential(double x) noexcept { return std::exp(x); }
+double squareRoot(double x) noexcept { return x > 0.0 ? std::sqrt(x) : 0.0; }
+
+CallResult pi(const Number*) noexcept { return {Number::real(kPi)}; }
+
+CallResult absolute(const Number* arg) noexcept {
+    if (arg == nullptr)
+        return {Number{}, false};
+    if (arg->isWhole()) {
+        const std::int64_t v = arg->wholeValue();
+        if (v == std::numeric_limits<std::int64_t>::min())
+            return {Number::real(-static_cast<double>(v))};
+        return {Number::whole(v < 0 ? -v : v)};
+    }
+    return {Number::real(std::fabs(arg->toDouble()))};
+}
+
+CallResult integer(const Number* arg) noexcept {
+    if (arg == nullptr)
+        return {Number{}, false};
+    if (arg->isWhole())
+        return {*arg};
+    const double t = std::trunc(arg->toDouble());
+    // [-2^63, 2^63): the doubles that convert to int64 exactly.
+    if (t >= -9223372036854775808.0 && t < 9223372036854775808.0)
+        return {Number::whole(static_cast<std::int64_t>(t))};
+    return {Number::real(t)};
+}
+
+} // namespace
+
+bool Library::addFunction(std::string_view name, FunctionKind kind, NativeFunction call) noexcept {
+    if (m_functionCount == kCapacity || findFunction(name) != nullptr)
+        return false;
+    m_functions[m_functionCount++] = {name, kind, call};
+    return true;
+}
+
+bool Library::addValue(std::string_view name, Number value) noexcept {
+    if (m_valueCount == kCapacity || findValue(name) != nullptr)
+        return false;
+    m_values[m_valueCount++] = {name, value};
+    return true;
+}
+
+const FunctionEntry* Library::findFunction(std::string_view name) const noexcept {
+    for (std::size_t i = 0; i < m_functionCount; ++i)
+        if (sameName(m_functions[i].name, name))
+            return &m_functions[i];
+    return nullptr;
+}
+
+const ValueEntry* Library::findValue(std::string_view name) const noexcept {
+    for (std::size_t i = 0; i < m_valueCount; ++i)
+        if (sameName(m_values[i].name, name))
+            return &m_values[i];
+    return nullptr;
+}
+
+Library runtimeLibrary() noexcept {
+    Library lib;
+    lib.addFunction("SQRT", FunctionKind::BuiltIn, &errorIfMissing<squareRoot>);
+    lib.addFunction("ABS", FunctionKind::BuiltIn, &absolute);
+    lib.addFunction("LOG", FunctionKind::BuiltIn, &errorIfMissing<logarithm>);
+    lib.addFunction("EXP", FunctionKind::BuiltIn, &errorIfMissing<exponential>);
+    lib.addFunction("INT", FunctionKind::BuiltIn, &integer);
+    lib.addFunction("SIN", FunctionKind::External, &zeroIfMissing<sine>);
+    lib.addFunction("COS", FunctionKind::External, &zeroIfMissing<cosine>);
+    lib.addFunction("TAN", FunctionKind::External, &zeroIfMissing<tangent>);
+    lib.addFunction("ASIN", FunctionKind::External, &zeroIfMissing<arcSine>);
+    lib.addFunction("ACOS", FunctionKind::External, &zeroIfMissing<arcCosine>);
+    lib.addFunction("ATAN", FunctionKind::External, &zeroIfMissing<arcTangent>);
+    lib.addFunction("DTOR", FunctionKind::External, &zeroIfMissing<degreesToRadians>);
+    lib.addFunction("RTOD", FunctionKind::External, &zeroIfMissing<radiansToDegrees>);
+    lib.addFunction("PI", FunctionKind::External, &pi);
+    lib.addFunction("LOG10", FunctionKind::External, &zeroIfMissing<logarithm10>);
+    return lib;
+}
+
+} // namespace quillet::engine

@@ -1,0 +1,56 @@
+// File: program.h
+// A compiled expression: postfix code for a small stack machine. Running it needs no
+// recursion, so a text of any length runs in constant native stack.
+#pragma once
+
+#include "engine/library.h"
+#include "engine/number.h"
+#include "engine/small_vector.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace quillet::engine {
+
+enum class Op : std::uint8_t {
+    Push,          // value
+    LoadUnknown,   // a variable that does not exist: a run-time error
+    Negate,
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Remainder,
+    Power,
+    CallNoArgument, // function
+    CallOneArgument,
+    CallUnknown,   // a name that is no function: a run-time error
+};
+
+struct Instruction {
+    Op op = Op::Push;
+    std::uint32_t position = 0; // of the token in the text, for errors
+    std::uint32_t length = 0;
+    union {
+        Number value;
+        NativeFunction function;
+    };
+
+    Instruction() noexcept : value() {}
+};
+
+struct Program {
+    SmallVector<Instruction, 32> code;
+    std::size_t maxStack = 0;     // deepest the value stack gets while running
+    bool callsUnknown = false;    // some called name is not a function
+    bool callsExternal = false;   // some call is of a function that the type test does not run
+
+    void clear() noexcept {
+        code.clear();
+        maxStack = 0;
+        callsUnknown = false;
+        callsExternal = false;
+    }
+};
+
+} // namespace quillet::engine

@@ -1,0 +1,56 @@
+// File: small_vector.h
+// A vector of trivially copyable elements that keeps its first N elements inline, so that
+// compiling and running a typical expression allocates nothing.
+#pragma once
+
+#include <cstddef>
+#include <type_traits>
+#include <vector>
+
+namespace quillet::engine {
+
+template <class T, std::size_t N>
+class SmallVector {
+    static_assert(std::is_trivially_copyable_v<T>);
+
+public:
+    SmallVector() = default;
+    SmallVector(const SmallVector&) = delete;
+    SmallVector& operator=(const SmallVector&) = delete;
+
+    void clear() noexcept {
+        m_size = 0;
+        m_heap.clear();
+        m_onHeap = false;
+    }
+
+    void push_back(const T& value) {
+        if (!m_onHeap) {
+            if (m_size < N) {
+                m_inline[m_size++] = value;
+                return;
+            }
+            m_heap.assign(m_inline, m_inline + m_size);
+            m_onHeap = true;
+        }
+        m_heap.push_back(value);
+        ++m_size;
+    }
+
+    std::size_t size() const noexcept { return m_size; }
+    bool empty() const noexcept { return m_size == 0; }
+    const T* data() const noexcept { return m_onHeap ? m_heap.data() : m_inline; }
+    T* data() noexcept { return m_onHeap ? m_heap.data() : m_inline; }
+    const T* begin() const noexcept { return data(); }
+    const T* end() const noexcept { return data() + m_size; }
+    const T& operator[](std::size_t i) const noexcept { return data()[i]; }
+    T& back() noexcept { return data()[m_size - 1]; }
+
+private:
+    T m_inline[N];
+    std::vector<T> m_heap;
+    std::size_t m_size = 0;
+    bool m_onHeap = false;
+};
+
+} // namespace quillet::engine

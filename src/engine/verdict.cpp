@@ -1,0 +1,32 @@
+#include "engine/verdict.h"
+
+#include "engine/compiler.h"
+#include "engine/evaluator.h"
+
+namespace quillet::engine {
+
+std::string_view verdictText(Verdict verdict) noexcept {
+    switch (verdict) {
+    case Verdict::Number: return "N";
+    case Verdict::Undefined: return "U";
+    case Verdict::Error: return "UE";
+    case Verdict::Untried: return "UI";
+    }
+    return "UE";
+}
+
+Verdict typeOf(std::string_view text, const Library& library) {
+    Program program;
+    if (compile(text, library, program))
+        return Verdict::Error;
+    if (program.callsUnknown)
+        return Verdict::Undefined;
+    if (program.callsExternal)
+        return Verdict::Untried;
+    const Outcome trial = evaluate(program, Policy::Trial);
+    if (trial.ok())
+        return Verdict::Number;
+    return trial.error.code == ErrorCode::UnknownVariable ? Verdict::Undefined : Verdict::Error;
+}
+
+} // namespace quillet::engine

@@ -1,0 +1,27 @@
+// File: verdict.h
+// The type test: what kind of value a text yields, without evaluating texts that call
+// functions other than the engine's built-ins.
+#pragma once
+
+#include "engine/library.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace quillet::engine {
+
+enum class Verdict : std::uint8_t {
+    Number,    // "N": the trial run gave a number
+    Undefined, // "U": a called name is no function, or the trial met an unknown variable
+    Error,     // "UE": the text does not compile, or the trial run failed
+    Untried,   // "UI": the text calls a function that the type test does not run
+};
+
+// The verdict's text: "N", "U", "UE" or "UI".
+std::string_view verdictText(Verdict verdict) noexcept;
+
+// Decides, in this order: does not compile, calls an unknown name, calls an external
+// function, else the result of a trial run in which every run-time error stops.
+Verdict typeOf(std::string_view text, const Library& library);
+
+} // namespace quillet::engine
