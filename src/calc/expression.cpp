@@ -25,6 +25,25 @@ engine::CallResult needsArgument(const Number* arg) noexcept {
 
 EngineSettings g_settings;
 
+// Every calculation checks a text and then evaluates the same text; the program compiled
+// for the check serves the evaluation, so that a text is parsed once.
+struct Compiled {
+    std::string text;
+    engine::Program program;
+    engine::Error error;
+    bool valid = false;
+};
+
+const Compiled& compiled(std::string_view text) {
+    thread_local Compiled last;
+    if (!last.valid || last.text != text) {
+        last.text.assign(text);
+        last.error = engine::compile(text, expressionLibrary(), last.program);
+        last.valid = true;
+    }
+    return last;
+}
+
 } // namespace
 
 std::string EXPRPREP(std::string_view text) {
@@ -34,7 +53,8 @@ std::string EXPRPREP(std::string_view text) {
 }
 
 engine::Verdict EXPRVERDICT(std::string_view prepared) {
-    return engine::typeOf(trimEnd(prepared), expressionLibrary());
+    const Compiled& c = compiled(trimEnd(prepared));
+    return engine::typeOf(c.program, c.error);
 }
 
 bool EXPRCHECK(std::string_view prepared) {
@@ -43,10 +63,10 @@ bool EXPRCHECK(std::string_view prepared) {
 }
 
 std::optional<Number> EXPREVAL(std::string_view prepared) {
-    engine::Program program;
-    if (engine::compile(trimEnd(prepared), expressionLibrary(), program))
+    const Compiled& c = compiled(trimEnd(prepared));
+    if (c.error)
         return std::nullopt;
-    const engine::Outcome outcome = engine::evaluate(program, engine::Policy::Lenient);
+    const engine::Outcome outcome = engine::evaluate(c.program, engine::Policy::Lenient);
     if (!outcome.ok())
         return std::nullopt;
     return outcome.value;

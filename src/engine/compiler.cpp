@@ -1,6 +1,7 @@
 #include "engine/compiler.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
 
@@ -22,6 +23,11 @@ enum class Token : std::uint8_t {
     Invalid,
 };
 
+// The powers of ten that a double holds exactly.
+constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 bool isNameStart(char c) noexcept {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
@@ -42,22 +48,26 @@ struct Priority {
 };
 
 struct BinaryOperator {
-    Token token;
     Op op;
-    Priority priority;
+    Priority priority; // left 0: the token is no binary operator
 };
 
-constexpr BinaryOperator kBinaryOperators[] = {
-    {Token::Plus, Op::Add, {1, 1}},       {Token::Minus, Op::Subtract, {1, 1}},
-    {Token::Star, Op::Multiply, {2, 2}},  {Token::Slash, Op::Divide, {2, 2}},
-    {Token::Percent, Op::Remainder, {2, 2}}, {Token::Caret, Op::Power, {3, 3}},
-};
+constexpr auto kBinaryOperators = [] {
+    std::array<BinaryOperator, static_cast<std::size_t>(Token::Invalid) + 1> table{};
+    auto set = [&table](Token t, Op op, Priority p) {
+        table[static_cast<std::size_t>(t)] = {op, p};
+    };
+    set(Token::Plus, Op::Add, {1, 1});
+    set(Token::Minus, Op::Subtract, {1, 1});
+    set(Token::Star, Op::Multiply, {2, 2});
+    set(Token::Slash, Op::Divide, {2, 2});
+    set(Token::Percent, Op::Remainder, {2, 2});
+    set(Token::Caret, Op::Power, {3, 3});
+    return table;
+}();
 
-const BinaryOperator* binaryOperator(Token t) noexcept {
-    for (const auto& b : kBinaryOperators)
-        if (b.token == t)
-            return &b;
-    return nullptr;
+const BinaryOperator& binaryOperator(Token t) noexcept {
+    return kBinaryOperators[static_cast<std::size_t>(t)];
 }
 
 class Parser {
@@ -73,8 +83,8 @@ public:
         if (!subexpr(0))
             return m_error;
         if (m_token != Token::End)
-            return fail(ErrorCode::UnexpectedToken);
-        return {};
+            unexpected();
+        return m_error;
     }
 
 private:
@@ -82,14 +92,14 @@ private:
     bool subexpr(unsigned limit) {
         if (!unary())
             return false;
-        for (const BinaryOperator* b = binaryOperator(m_token); b && b->priority.left > limit;
+        for (BinaryOperator b = binaryOperator(m_token); b.priority.left > limit;
              b = binaryOperator(m_token)) {
             const std::size_t at = m_start;
             const std::size_t length = m_pos - m_start;
             advance();
-            if (!subexpr(b->priority.right))
+            if (!subexpr(b.priority.right))
                 return false;
-            emit(b->op, at, length, -1);
+            emit(b.op, at, length, -1);
         }
         return true;
     }
@@ -130,18 +140,21 @@ private:
             if (!subexpr(0))
                 return false;
             if (m_token != Token::Close)
-                return fail(ErrorCode::UnexpectedToken), false;
+                return unexpected();
             --m_depth;
             advance();
             return true;
         }
         case Token::Invalid:
             return false;
-        case Token::End:
-            return fail(ErrorCode::UnexpectedEnd), false;
         default:
-            return fail(ErrorCode::UnexpectedToken), false;
+            return unexpected();
         }
+    }
+
+    bool unexpected() {
+        fail(m_token == Token::End ? ErrorCode::UnexpectedEnd : ErrorCode::UnexpectedToken);
+        return false;
     }
 
     // A name followed by "(" is a call, otherwise a named value.
@@ -166,7 +179,7 @@ private:
             if (!subexpr(0))
                 return false;
             if (m_token != Token::Close)
-                return fail(ErrorCode::UnexpectedToken), false;
+                return unexpected();
             hasArgument = true;
         }
         --m_depth;
@@ -267,31 +280,40 @@ private:
     void number() {
         const std::size_t n = m_text.size();
         const std::size_t begin = m_pos;
-        bool whole = true;
-        while (m_pos < n && isDigit(m_text[m_pos]))
-            ++m_pos;
-        if (m_pos < n && m_text[m_pos] == '.') {
+        std::uint64_t digits = 0; // all the digits as one number, while it fits
+        bool fits = true;
+        int decimals = 0;
+        auto scan = [&](bool fraction) {
+            for (; m_pos < n && isDigit(m_text[m_pos]); ++m_pos) {
+                const auto d = static_cast<std::uint64_t>(m_text[m_pos] - '0');
+                fits = fits && !__builtin_mul_overflow(digits, 10U, &digits) &&
+                       !__builtin_add_overflow(digits, d, &digits);
+                decimals += fraction ? 1 : 0;
+            }
+        };
+        scan(false);
+        const bool whole = !(m_pos < n && m_text[m_pos] == '.');
+        if (!whole) {
             if (m_pos + 1 >= n || !isDigit(m_text[m_pos + 1])) {
-                ++m_pos;
+                m_start = m_pos++;
                 invalid(ErrorCode::BadNumber);
                 return;
             }
-            whole = false;
             ++m_pos;
-            while (m_pos < n && isDigit(m_text[m_pos]))
-                ++m_pos;
+            scan(true);
         }
         m_token = Token::Number;
+        if (whole && fits && digits <= std::uint64_t{std::numeric_limits<std::int64_t>::max()}) {
+            m_number = Number::whole(static_cast<std::int64_t>(digits));
+            return;
+        }
+        // Both operands exact, so the one division is correctly rounded.
+        if (fits && digits <= (std::uint64_t{1} << 53) && decimals < std::ssize(kExactPow10)) {
+            m_number = Number::real(static_cast<double>(digits) / kExactPow10[decimals]);
+            return;
+        }
         const char* first = m_text.data() + begin;
         const char* last = m_text.data() + m_pos;
-        if (whole) {
-            std::int64_t v = 0;
-            const auto [p, ec] = std::from_chars(first, last, v);
-            if (ec == std::errc{} && p == last) {
-                m_number = Number::whole(v);
-                return;
-            }
-        }
         double d = 0.0;
         const auto [p, ec] = std::from_chars(first, last, d, std::chars_format::fixed);
         if (ec == std::errc::result_out_of_range) {

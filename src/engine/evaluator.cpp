@@ -48,6 +48,8 @@ public:
         if (depth > kInline) {
             m_heap.resize(depth);
             m_stack = m_heap.data();
+        } else {
+            m_stack = reinterpret_cast<Number*>(m_inline);
         }
     }
 
@@ -120,9 +122,10 @@ private:
         return {Number{}, {code, in.position, in.length}};
     }
 
-    Number m_inline[kInline];
+    // Raw bytes: every slot is written before it is read.
+    alignas(Number) unsigned char m_inline[kInline * sizeof(Number)];
     std::vector<Number> m_heap;
-    Number* m_stack = m_inline;
+    Number* m_stack = nullptr;
 };
 
 } // namespace

@@ -6,19 +6,6 @@
 namespace quillet::engine {
 namespace {
 
-bool sameName(std::string_view upper, std::string_view name) noexcept {
-    if (upper.size() != name.size())
-        return false;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        char c = name[i];
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-        if (c != upper[i])
-            return false;
-    }
-    return true;
-}
-
 // The mathematics library's functions treat a missing argument as giving 0.
 template <double (*F)(double)>
 CallResult zeroIfMissing(const Number* arg) noexcept {
@@ -84,30 +71,49 @@ CallResult integer(const Number* arg) noexcept {
 
 } // namespace
 
+std::uint64_t Library::key(std::string_view name) noexcept {
+    if (name.empty() || name.size() > sizeof(std::uint64_t))
+        return 0;
+    std::uint64_t k = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        auto c = static_cast<unsigned char>(name[i]);
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<unsigned char>(c - 'a' + 'A');
+        k |= std::uint64_t{c} << (8 * i);
+    }
+    return k;
+}
+
 bool Library::addFunction(std::string_view name, FunctionKind kind, NativeFunction call) noexcept {
-    if (m_functionCount == kCapacity || findFunction(name) != nullptr)
+    const std::uint64_t k = key(name);
+    if (k == 0 || m_functionCount == kCapacity || findFunction(name) != nullptr)
         return false;
+    m_functionKeys[m_functionCount] = k;
     m_functions[m_functionCount++] = {name, kind, call};
     return true;
 }
 
 bool Library::addValue(std::string_view name, Number value) noexcept {
-    if (m_valueCount == kCapacity || findValue(name) != nullptr)
+    const std::uint64_t k = key(name);
+    if (k == 0 || m_valueCount == kCapacity || findValue(name) != nullptr)
         return false;
+    m_valueKeys[m_valueCount] = k;
     m_values[m_valueCount++] = {name, value};
     return true;
 }
 
 const FunctionEntry* Library::findFunction(std::string_view name) const noexcept {
-    for (std::size_t i = 0; i < m_functionCount; ++i)
-        if (sameName(m_functions[i].name, name))
+    const std::uint64_t k = key(name);
+    for (std::size_t i = 0; k != 0 && i < m_functionCount; ++i)
+        if (m_functionKeys[i] == k)
             return &m_functions[i];
     return nullptr;
 }
 
 const ValueEntry* Library::findValue(std::string_view name) const noexcept {
-    for (std::size_t i = 0; i < m_valueCount; ++i)
-        if (sameName(m_values[i].name, name))
+    const std::uint64_t k = key(name);
+    for (std::size_t i = 0; k != 0 && i < m_valueCount; ++i)
+        if (m_valueKeys[i] == k)
             return &m_values[i];
     return nullptr;
 }

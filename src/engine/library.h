@@ -41,8 +41,8 @@ class Library {
 public:
     static constexpr std::size_t kCapacity = 24;
 
-    // Adds a function; a name must be upper case ASCII and is matched without regard to case.
-    // Returns false when the table is full or the name is already a function.
+    // Adds a function; a name is 1 to 8 ASCII letters, digits or "_", matched without regard
+    // to case. Returns false when the table is full, the name is too long or already taken.
     bool addFunction(std::string_view name, FunctionKind kind, NativeFunction call) noexcept;
     // Adds a named value, read by expressions as a variable.
     bool addValue(std::string_view name, Number value) noexcept;
@@ -52,8 +52,13 @@ public:
     const ValueEntry* findValue(std::string_view name) const noexcept;
 
 private:
+    // Names up to 8 bytes, upper-cased and packed into one word, so a lookup compares words.
+    static std::uint64_t key(std::string_view name) noexcept;
+
     std::array<FunctionEntry, kCapacity> m_functions{};
     std::array<ValueEntry, kCapacity> m_values{};
+    std::array<std::uint64_t, kCapacity> m_functionKeys{};
+    std::array<std::uint64_t, kCapacity> m_valueKeys{};
     std::size_t m_functionCount = 0;
     std::size_t m_valueCount = 0;
 };

@@ -39,6 +39,28 @@ std::size_t wholeDigits(std::uint64_t m, char* out) noexcept {
 // |d| with n decimals: correctly rounded to n decimals, or to 16 significant digits when
 // that is coarser, the places past the 16th significant digit written as "0".
 std::size_t realDigits(double magnitude, int n, char* out) noexcept {
+    // A rounded value is the double nearest to k / 10^n; below 2^52 / 10^n that k is also
+    // its correctly rounded n-decimal text, and integer digits are cheap.
+    const double scale = kPow10[n];
+    if (magnitude < kTwoTo52 / scale) {
+        const double k = std::nearbyint(magnitude * scale);
+        if (k / scale == magnitude) {
+            char kd[24];
+            const auto count =
+                static_cast<int>(std::to_chars(kd, kd + sizeof kd, static_cast<std::uint64_t>(k)).ptr - kd);
+            char* p = out;
+            if (count <= n)
+                *p++ = '0';
+            else
+                p = std::copy(kd, kd + count - n, p);
+            if (n > 0) {
+                *p++ = '.';
+                p = std::fill_n(p, std::max(0, n - count), '0');
+                p = std::copy(kd + std::max(0, count - n), kd + count, p);
+            }
+            return static_cast<std::size_t>(p - out);
+        }
+    }
     if (magnitude != 0.0) {
         char sci[32];
         char* sciEnd = std::to_chars(sci, sci + sizeof sci, magnitude,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -27,10 +28,10 @@ public:
     void push_back(const T& value) {
         if (!m_onHeap) {
             if (m_size < N) {
-                m_inline[m_size++] = value;
+                std::memcpy(static_cast<void*>(inlineData() + m_size++), &value, sizeof(T));
                 return;
             }
-            m_heap.assign(m_inline, m_inline + m_size);
+            m_heap.assign(inlineData(), inlineData() + m_size);
             m_onHeap = true;
         }
         m_heap.push_back(value);
@@ -39,15 +40,19 @@ public:
 
     std::size_t size() const noexcept { return m_size; }
     bool empty() const noexcept { return m_size == 0; }
-    const T* data() const noexcept { return m_onHeap ? m_heap.data() : m_inline; }
-    T* data() noexcept { return m_onHeap ? m_heap.data() : m_inline; }
+    const T* data() const noexcept { return m_onHeap ? m_heap.data() : inlineData(); }
+    T* data() noexcept { return m_onHeap ? m_heap.data() : inlineData(); }
     const T* begin() const noexcept { return data(); }
     const T* end() const noexcept { return data() + m_size; }
     const T& operator[](std::size_t i) const noexcept { return data()[i]; }
     T& back() noexcept { return data()[m_size - 1]; }
 
 private:
-    T m_inline[N];
+    // Raw bytes, so that an empty vector costs no element constructors.
+    T* inlineData() noexcept { return reinterpret_cast<T*>(m_inline); }
+    const T* inlineData() const noexcept { return reinterpret_cast<const T*>(m_inline); }
+
+    alignas(T) unsigned char m_inline[N * sizeof(T)];
     std::vector<T> m_heap;
     std::size_t m_size = 0;
     bool m_onHeap = false;

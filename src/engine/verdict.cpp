@@ -17,7 +17,12 @@ std::string_view verdictText(Verdict verdict) noexcept {
 
 Verdict typeOf(std::string_view text, const Library& library) {
     Program program;
-    if (compile(text, library, program))
+    const Error error = compile(text, library, program);
+    return typeOf(program, error);
+}
+
+Verdict typeOf(const Program& program, Error error) {
+    if (error)
         return Verdict::Error;
     if (program.callsUnknown)
         return Verdict::Undefined;

@@ -3,7 +3,9 @@
 // functions other than the engine's built-ins.
 #pragma once
 
+#include "engine/error.h"
 #include "engine/library.h"
+#include "engine/program.h"
 
 #include <cstdint>
 #include <string_view>
@@ -23,5 +25,8 @@ std::string_view verdictText(Verdict verdict) noexcept;
 // Decides, in this order: does not compile, calls an unknown name, calls an external
 // function, else the result of a trial run in which every run-time error stops.
 Verdict typeOf(std::string_view text, const Library& library);
+
+// The same decisions for text already compiled: error is what compile() returned.
+Verdict typeOf(const Program& program, Error error);
 
 } // namespace quillet::engine

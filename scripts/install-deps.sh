@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, running, testing, fuzzing and benchmarking
+# need. Installs only what is missing; running it again changes nothing.
+set -euo pipefail
+
+packages=(
+    # build
+    cmake ninja-build g++ pkg-config
+    # window
+    qt6-base-dev qt6-base-dev-tools libgl-dev libvulkan-dev fonts-liberation
+    # tests, sanitizers and fuzzing
+    libgtest-dev libgmock-dev clang libclang-rt-14-dev
+    # system tests: a display, a window manager, a user's hands
+    xvfb xauth xdotool openbox x11-utils imagemagick
+    # benchmarks
+    libbenchmark-dev libmuparser-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -q
+"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

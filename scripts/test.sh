@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: the unit and widget tests, the
+# same tests under AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzzing run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+jobs=$(nproc)
+
+echo "== build and test (warnings are errors)"
+scripts/build.sh -DQUILLET_WERROR=ON
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DQUILLET_SANITIZE=ON -DQUILLET_BENCH=OFF \
+    -DQUILLET_WERROR=ON >/dev/null
+cmake --build build-asan
+ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== fuzzing (${QUILLET_FUZZ_SECONDS:=60} s)"
+scripts/fuzz.sh "$QUILLET_FUZZ_SECONDS"
+
+echo "== all tests passed"
