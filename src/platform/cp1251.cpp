@@ -29,8 +29,8 @@ struct Table {
             if (cd != reinterpret_cast<iconv_t>(-1) &&
                 iconv(cd, &inp, &inLeft, &outp, &outLeft) != static_cast<std::size_t>(-1) &&
                 outLeft == 0)
-                cp = static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 |
-                                           static_cast<std::uint32_t>(out[3]) << 24);
+                cp = char32_t{out[0]} | char32_t{out[1]} << 8 | char32_t{out[2]} << 16 |
+                     char32_t{out[3]} << 24;
             upper[b - 0x80] = cp;
             if (cp != kReplacement)
                 reverse.emplace(cp, static_cast<unsigned char>(b));
