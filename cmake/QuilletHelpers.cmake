@@ -1,6 +1,10 @@
 # Small helpers that keep every CMakeLists.txt a few lines long.
 
 set(QUILLET_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12 reports false overlaps in std::string concatenation (its bug 105329).
+    list(APPEND QUILLET_WARNINGS -Wno-restrict)
+endif()
 
 function(quillet_warnings target)
     target_compile_options(${target} PRIVATE ${QUILLET_WARNINGS})

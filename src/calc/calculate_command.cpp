@@ -1,0 +1,52 @@
+#include "calc/calculate_command.h"
+
+#include "calc/expression.h"
+#include "editing/insertion.h"
+#include "log/calculation_log.h"
+#include "platform/cp1251.h"
+
+#include <thread>
+
+namespace quillet::calc {
+namespace {
+
+bool isBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+void notice(registry::Registry& r) {
+    static const std::string text = platform::utf8ToCp1251(kNoticeText);
+    MESSCONTR(r, "WinMain", "txtCalc", text, kNoticeTime);
+}
+
+} // namespace
+
+void ENTCLICK(registry::Registry& r) {
+    const std::string typed = r.value("WinMain", "txtCalc");
+    if (isBlank(typed))
+        return;
+    const std::string prepared = EXPRPREP(typed);
+    if (!EXPRCHECK(prepared)) {
+        notice(r);
+    } else if (const auto value = EXPREVAL(prepared)) {
+        r.setValue("WinMain", "txtRez", REZFORMAT(*value, r.valueNumber("WinMain", "spnPrec")));
+        log::SAVELOG(r);
+    } else {
+        notice(r);
+    }
+    editing::TXTCALCFOCUS(r);
+}
+
+void MESSCONTR(registry::Registry& r, registry::Name window, registry::Name control,
+               std::string_view text, std::chrono::steady_clock::duration time) {
+    const std::string previous = r.value(window, control);
+    // A clock that never goes back: the time of day would restart at midnight.
+    const auto start = std::chrono::steady_clock::now();
+    r.setValue(window, control, text);
+    r.processWaitingEvents();
+    std::this_thread::sleep_until(start + time);
+    r.setValue(window, control, previous);
+    editing::TXTCALCFOCUS(r);
+}
+
+} // namespace quillet::calc

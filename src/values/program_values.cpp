@@ -1,0 +1,36 @@
+#include "values/program_values.h"
+
+#include "engine/library.h"
+#include "platform/executable.h"
+
+#ifndef QUILLET_HOME_PAGE
+#define QUILLET_HOME_PAGE "https://quillet-rv.example.org"
+#endif
+
+namespace quillet::values {
+
+const char* homePage() noexcept { return QUILLET_HOME_PAGE; }
+
+ProgramValues makeProgramValues(const std::string& executablePath) {
+    ProgramValues v;
+    v.cNameApp = "Quillet-RV";
+    v.cVer = "2.3";
+    v.cWWW = homePage();
+    // The path keeps its letter case: on a case-sensitive file system an upper-cased
+    // folder would be another folder.
+    v.PathApp = platform::folderOf(executablePath);
+    const std::string folder = v.PathApp == "/" ? std::string{} : v.PathApp;
+    v.FileLog = folder + "/Quillet.log";
+    v.FileConst = folder + "/const.txt";
+    v.aClr = {Rgb{255, 255, 255}, Rgb{196, 255, 196}};
+    v.ClrBut = {0, 220, 0};
+    v.Pi = engine::kPi;
+    return v;
+}
+
+ProgramValues& programValues() noexcept {
+    static ProgramValues values;
+    return values;
+}
+
+} // namespace quillet::values
