@@ -32,14 +32,18 @@ struct Compiled {
     engine::Program program;
     engine::Error error;
     bool valid = false;
+    // The type test's trial run, when it ran without error: a lenient run of the same
+    // program can only give the same number.
+    std::optional<Number> tried;
 };
 
-const Compiled& compiled(std::string_view text) {
+Compiled& compiled(std::string_view text) {
     thread_local Compiled last;
     if (!last.valid || last.text != text) {
         last.text.assign(text);
         last.error = engine::compile(text, expressionLibrary(), last.program);
         last.valid = true;
+        last.tried.reset();
     }
     return last;
 }
@@ -53,8 +57,10 @@ std::string EXPRPREP(std::string_view text) {
 }
 
 engine::Verdict EXPRVERDICT(std::string_view prepared) {
-    const Compiled& c = compiled(trimEnd(prepared));
-    return engine::typeOf(c.program, c.error);
+    Compiled& c = compiled(trimEnd(prepared));
+    engine::TypeTest test = engine::typeTest(c.program, c.error);
+    c.tried = test.value;
+    return test.verdict;
 }
 
 bool EXPRCHECK(std::string_view prepared) {
@@ -66,6 +72,8 @@ std::optional<Number> EXPREVAL(std::string_view prepared) {
     const Compiled& c = compiled(trimEnd(prepared));
     if (c.error)
         return std::nullopt;
+    if (c.tried)
+        return c.tried;
     const engine::Outcome outcome = engine::evaluate(c.program, engine::Policy::Lenient);
     if (!outcome.ok())
         return std::nullopt;

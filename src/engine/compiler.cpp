@@ -205,14 +205,13 @@ private:
     }
 
     Instruction& emit(Op op, std::size_t at, std::size_t length, std::ptrdiff_t stackEffect) {
-        Instruction in;
+        Instruction& in = m_out.code.emplace_back();
         in.op = op;
         in.position = clampPosition(at);
         in.length = clampPosition(length);
-        m_out.code.push_back(in);
         m_height += stackEffect;
         m_out.maxStack = std::max(m_out.maxStack, static_cast<std::size_t>(m_height));
-        return m_out.code.back();
+        return in;
     }
 
     Error fail(ErrorCode code) {

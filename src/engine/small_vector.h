@@ -38,6 +38,14 @@ public:
         ++m_size;
     }
 
+    // Appends an element whose bytes the caller then writes: nothing is initialised.
+    T& emplace_back() {
+        if (!m_onHeap && m_size < N)
+            return inlineData()[m_size++];
+        push_back(T{});
+        return back();
+    }
+
     std::size_t size() const noexcept { return m_size; }
     bool empty() const noexcept { return m_size == 0; }
     const T* data() const noexcept { return m_onHeap ? m_heap.data() : inlineData(); }

@@ -18,20 +18,21 @@ std::string_view verdictText(Verdict verdict) noexcept {
 Verdict typeOf(std::string_view text, const Library& library) {
     Program program;
     const Error error = compile(text, library, program);
-    return typeOf(program, error);
+    return typeTest(program, error).verdict;
 }
 
-Verdict typeOf(const Program& program, Error error) {
+TypeTest typeTest(const Program& program, Error error) {
     if (error)
-        return Verdict::Error;
+        return {Verdict::Error, {}};
     if (program.callsUnknown)
-        return Verdict::Undefined;
+        return {Verdict::Undefined, {}};
     if (program.callsExternal)
-        return Verdict::Untried;
+        return {Verdict::Untried, {}};
     const Outcome trial = evaluate(program, Policy::Trial);
     if (trial.ok())
-        return Verdict::Number;
-    return trial.error.code == ErrorCode::UnknownVariable ? Verdict::Undefined : Verdict::Error;
+        return {Verdict::Number, trial.value};
+    return {trial.error.code == ErrorCode::UnknownVariable ? Verdict::Undefined : Verdict::Error,
+            {}};
 }
 
 } // namespace quillet::engine

@@ -4,10 +4,12 @@
 #pragma once
 
 #include "engine/error.h"
+#include "engine/number.h"
 #include "engine/library.h"
 #include "engine/program.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace quillet::engine {
@@ -26,7 +28,12 @@ std::string_view verdictText(Verdict verdict) noexcept;
 // function, else the result of a trial run in which every run-time error stops.
 Verdict typeOf(std::string_view text, const Library& library);
 
-// The same decisions for text already compiled: error is what compile() returned.
-Verdict typeOf(const Program& program, Error error);
+// The type test of a text already compiled (error is what compile() returned), with the
+// number its trial run gave when the verdict is Number.
+struct TypeTest {
+    Verdict verdict = Verdict::Error;
+    std::optional<Number> value;
+};
+TypeTest typeTest(const Program& program, Error error);
 
 } // namespace quillet::engine
