@@ -1,22 +1,25 @@
 #!/usr/bin/env bash
-# quillet-eval as scripts use it: every measured case through --batch, and the exit codes.
+# quillet-eval as scripts use it: every row of the cases files through --batch, and the exit
+# codes. Arguments: the executable, then the cases files.
 set -u
 eval=$1
-cases=$2
+shift
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-tail -n +2 "$cases" | cut -f1,2 >"$tmp/in"
-tail -n +2 "$cases" | cut -f3 >"$tmp/expected"
-"$eval" --batch <"$tmp/in" >"$tmp/out"
-[ $? -eq 1 ] || fail "--batch over the cases should exit 1 (some are invalid)"
-if ! diff <(paste "$tmp/in" "$tmp/expected") <(paste "$tmp/in" "$tmp/out") >"$tmp/diff"; then
-    fail "cases differ (< expected, > got):"
-    head -n 40 "$tmp/diff"
-fi
+for cases in "$@"; do
+    tail -n +2 "$cases" | cut -f1,2 >"$tmp/in"
+    tail -n +2 "$cases" | cut -f3 >"$tmp/expected"
+    "$eval" --batch <"$tmp/in" >"$tmp/out"
+    [ $? -eq 1 ] || fail "--batch over $cases should exit 1 (some are invalid)"
+    if ! diff <(paste "$tmp/in" "$tmp/expected") <(paste "$tmp/in" "$tmp/out") >"$tmp/diff"; then
+        fail "$cases differ (< expected, > got):"
+        head -n 40 "$tmp/diff"
+    fi
+done
 
 expect() { # expected-exit expected-output args...
     local code=$1 want=$2
