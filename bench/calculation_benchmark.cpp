@@ -37,8 +37,12 @@ const Input kInputs[] = {
 };
 constexpr int kInputCount = static_cast<int>(std::size(kInputs));
 
-double radiansToDegrees(double x) { return x * (180.0 / 3.141592653589793); }
-double wholePart(double x) { return std::trunc(x); }
+double radiansToDegrees(double x) {
+    return x * (180.0 / 3.141592653589793);
+}
+double wholePart(double x) {
+    return std::trunc(x);
+}
 
 // The calculator's names, in muparser.
 void defineNames(mu::Parser& parser) {

@@ -90,7 +90,9 @@ void PRECSET(int n) {
         g_settings.ctPrecision = n;
 }
 
-const EngineSettings& engineSettings() noexcept { return g_settings; }
+const EngineSettings& engineSettings() noexcept {
+    return g_settings;
+}
 
 Number LG(Number x) noexcept {
     const double v = x.toDouble();

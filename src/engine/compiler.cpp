@@ -28,11 +28,15 @@ constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
+bool isDigit(char c) noexcept {
+    return c >= '0' && c <= '9';
+}
 bool isNameStart(char c) noexcept {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }
-bool isNameChar(char c) noexcept { return isNameStart(c) || isDigit(c); }
+bool isNameChar(char c) noexcept {
+    return isNameStart(c) || isDigit(c);
+}
 
 std::uint32_t clampPosition(std::size_t p) noexcept {
     return static_cast<std::uint32_t>(
@@ -243,11 +247,21 @@ private:
         }
         ++m_pos;
         switch (c) {
-        case '(': m_token = Token::Open; return;
-        case ')': m_token = Token::Close; return;
-        case '/': m_token = Token::Slash; return;
-        case '%': m_token = Token::Percent; return;
-        case '^': m_token = Token::Caret; return;
+        case '(':
+            m_token = Token::Open;
+            return;
+        case ')':
+            m_token = Token::Close;
+            return;
+        case '/':
+            m_token = Token::Slash;
+            return;
+        case '%':
+            m_token = Token::Percent;
+            return;
+        case '^':
+            m_token = Token::Caret;
+            return;
         case '*':
             if (next == '*') {
                 ++m_pos;
@@ -317,8 +331,8 @@ private:
         const auto [p, ec] = std::from_chars(first, last, d, std::chars_format::fixed);
         if (ec == std::errc::result_out_of_range) {
             // Too large for a double, or too small: the correctly rounded values.
-            const bool large = std::any_of(first, std::find(first, last, '.'),
-                                           [](char c) { return c != '0'; });
+            const bool large =
+                std::any_of(first, std::find(first, last, '.'), [](char c) { return c != '0'; });
             d = large ? std::numeric_limits<double>::infinity() : 0.0;
         }
         m_number = Number::real(d);

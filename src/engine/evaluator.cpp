@@ -28,9 +28,15 @@ bool subtractOverflows(std::int64_t a, std::int64_t b, std::int64_t* r) {
 bool multiplyOverflows(std::int64_t a, std::int64_t b, std::int64_t* r) {
     return __builtin_mul_overflow(a, b, r);
 }
-double add(double a, double b) { return a + b; }
-double subtract(double a, double b) { return a - b; }
-double multiply(double a, double b) { return a * b; }
+double add(double a, double b) {
+    return a + b;
+}
+double subtract(double a, double b) {
+    return a - b;
+}
+double multiply(double a, double b) {
+    return a * b;
+}
 
 Number negate(Number a) noexcept {
     if (a.isWhole() && a.wholeValue() != std::numeric_limits<std::int64_t>::min())
@@ -38,7 +44,9 @@ Number negate(Number a) noexcept {
     return Number::real(-a.toDouble());
 }
 
-bool isZero(Number a) noexcept { return a.isWhole() ? a.wholeValue() == 0 : a.toDouble() == 0.0; }
+bool isZero(Number a) noexcept {
+    return a.isWhole() ? a.wholeValue() == 0 : a.toDouble() == 0.0;
+}
 
 class Machine {
 public:

@@ -7,32 +7,46 @@ namespace quillet::engine {
 namespace {
 
 // The mathematics library's functions treat a missing argument as giving 0.
-template <double (*F)(double)>
-CallResult zeroIfMissing(const Number* arg) noexcept {
+template <double (*F)(double)> CallResult zeroIfMissing(const Number* arg) noexcept {
     if (arg == nullptr)
         return {Number::whole(0)};
     return {Number::real(F(arg->toDouble()))};
 }
 
-template <double (*F)(double)>
-CallResult errorIfMissing(const Number* arg) noexcept {
+template <double (*F)(double)> CallResult errorIfMissing(const Number* arg) noexcept {
     if (arg == nullptr)
         return {Number{}, false};
     return {Number::real(F(arg->toDouble()))};
 }
 
-double sine(double x) noexcept { return std::sin(x); }
-double cosine(double x) noexcept { return std::cos(x); }
-double tangent(double x) noexcept { return std::tan(x); }
-double arcSine(double x) noexcept { return std::asin(x); }
-double arcCosine(double x) noexcept { return std::acos(x); }
-double arcTangent(double x) noexcept { return std::atan(x); }
+double sine(double x) noexcept {
+    return std::sin(x);
+}
+double cosine(double x) noexcept {
+    return std::cos(x);
+}
+double tangent(double x) noexcept {
+    return std::tan(x);
+}
+double arcSine(double x) noexcept {
+    return std::asin(x);
+}
+double arcCosine(double x) noexcept {
+    return std::acos(x);
+}
+double arcTangent(double x) noexcept {
+    return std::atan(x);
+}
 
 // Each factor is computed once, so DTOR(180) is exactly pi.
 constexpr double kDegreesToRadians = kPi / 180.0;
 constexpr double kRadiansToDegrees = 180.0 / kPi;
-double degreesToRadians(double x) noexcept { return x * kDegreesToRadians; }
-double radiansToDegrees(double x) noexcept { return x * kRadiansToDegrees; }
+double degreesToRadians(double x) noexcept {
+    return x * kDegreesToRadians;
+}
+double radiansToDegrees(double x) noexcept {
+    return x * kRadiansToDegrees;
+}
 
 double logarithm10(double x) noexcept {
     return x <= 0.0 ? -std::numeric_limits<double>::infinity() : std::log10(x);
@@ -40,10 +54,16 @@ double logarithm10(double x) noexcept {
 double logarithm(double x) noexcept {
     return x <= 0.0 ? -std::numeric_limits<double>::infinity() : std::log(x);
 }
-double exponential(double x) noexcept { return std::exp(x); }
-double squareRoot(double x) noexcept { return x > 0.0 ? std::sqrt(x) : 0.0; }
+double exponential(double x) noexcept {
+    return std::exp(x);
+}
+double squareRoot(double x) noexcept {
+    return x > 0.0 ? std::sqrt(x) : 0.0;
+}
 
-CallResult pi(const Number*) noexcept { return {Number::real(kPi)}; }
+CallResult pi(const Number*) noexcept {
+    return {Number::real(kPi)};
+}
 
 CallResult absolute(const Number* arg) noexcept {
     if (arg == nullptr)

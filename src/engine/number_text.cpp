@@ -14,7 +14,9 @@ constexpr double kTwoTo53 = 9007199254740992.0;
 constexpr int kSignificant = 16;
 constexpr std::size_t kTooLong = kMaxNumberText + 1;
 
-int clampDecimals(int decimals) noexcept { return std::clamp(decimals, 0, 9); }
+int clampDecimals(int decimals) noexcept {
+    return std::clamp(decimals, 0, 9);
+}
 
 // Digits of m rounded to at most 16 significant digits (ties to even), the dropped places
 // written as "0". Returns the length.
@@ -46,8 +48,8 @@ std::size_t realDigits(double magnitude, int n, char* out) noexcept {
         const double k = std::nearbyint(magnitude * scale);
         if (k / scale == magnitude) {
             char kd[24];
-            const auto count =
-                static_cast<int>(std::to_chars(kd, kd + sizeof kd, static_cast<std::uint64_t>(k)).ptr - kd);
+            const auto count = static_cast<int>(
+                std::to_chars(kd, kd + sizeof kd, static_cast<std::uint64_t>(k)).ptr - kd);
             char* p = out;
             if (count <= n)
                 *p++ = '0';
@@ -127,9 +129,9 @@ std::size_t writeNumberText(Number rounded, int decimals, char* out) noexcept {
     const bool whole = rounded.isWhole();
     const double d = rounded.toDouble();
     const bool finite = whole || std::isfinite(d);
-    const bool wide = !finite || (whole ? rounded.wholeValue() > 9999999999 ||
-                                              rounded.wholeValue() < -999999999
-                                        : d > 9999999999.0 || d < -999999999.0);
+    const bool wide =
+        !finite || (whole ? rounded.wholeValue() > 9999999999 || rounded.wholeValue() < -999999999
+                          : d > 9999999999.0 || d < -999999999.0);
     const std::size_t field = (wide ? 20U : 10U) + (n > 0 ? static_cast<std::size_t>(n) + 1 : 0U);
 
     char digits[kMaxNumberText + 8];
@@ -138,8 +140,8 @@ std::size_t writeNumberText(Number rounded, int decimals, char* out) noexcept {
     if (finite && whole) {
         const std::int64_t v = rounded.wholeValue();
         negative = v < 0;
-        const std::uint64_t m = negative ? 0 - static_cast<std::uint64_t>(v)
-                                         : static_cast<std::uint64_t>(v);
+        const std::uint64_t m =
+            negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
         if (n == 0) {
             length = static_cast<std::size_t>(std::to_chars(digits, digits + 24, m).ptr - digits);
         } else {

@@ -13,8 +13,8 @@
 namespace quillet::engine {
 
 enum class Op : std::uint8_t {
-    Push,          // value
-    LoadUnknown,   // a variable that does not exist: a run-time error
+    Push,        // value
+    LoadUnknown, // a variable that does not exist: a run-time error
     Negate,
     Add,
     Subtract,
@@ -24,7 +24,7 @@ enum class Op : std::uint8_t {
     Power,
     CallNoArgument, // function
     CallOneArgument,
-    CallUnknown,   // a name that is no function: a run-time error
+    CallUnknown, // a name that is no function: a run-time error
 };
 
 struct Instruction {
@@ -41,9 +41,9 @@ struct Instruction {
 
 struct Program {
     SmallVector<Instruction, 32> code;
-    std::size_t maxStack = 0;     // deepest the value stack gets while running
-    bool callsUnknown = false;    // some called name is not a function
-    bool callsExternal = false;   // some call is of a function that the type test does not run
+    std::size_t maxStack = 0;   // deepest the value stack gets while running
+    bool callsUnknown = false;  // some called name is not a function
+    bool callsExternal = false; // some call is of a function that the type test does not run
 
     void clear() noexcept {
         code.clear();

@@ -10,8 +10,7 @@
 
 namespace quillet::engine {
 
-template <class T, std::size_t N>
-class SmallVector {
+template <class T, std::size_t N> class SmallVector {
     static_assert(std::is_trivially_copyable_v<T>);
 
 public:

@@ -7,10 +7,14 @@ namespace quillet::engine {
 
 std::string_view verdictText(Verdict verdict) noexcept {
     switch (verdict) {
-    case Verdict::Number: return "N";
-    case Verdict::Undefined: return "U";
-    case Verdict::Error: return "UE";
-    case Verdict::Untried: return "UI";
+    case Verdict::Number:
+        return "N";
+    case Verdict::Undefined:
+        return "U";
+    case Verdict::Error:
+        return "UE";
+    case Verdict::Untried:
+        return "UI";
     }
     return "UE";
 }

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/error.h"
-#include "engine/number.h"
 #include "engine/library.h"
+#include "engine/number.h"
 #include "engine/program.h"
 
 #include <cstdint>

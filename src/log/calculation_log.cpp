@@ -54,8 +54,8 @@ std::string entry(std::string_view time, std::string_view input, std::string_vie
 
 void appendEntry(registry::Registry& r, const std::string& path, std::time_t moment) {
     const std::string panel = r.value("WinMain", "Edit1");
-    const std::string e =
-        entry(platform::timeText(moment), r.value("WinMain", "txtCalc"), r.value("WinMain", "txtRez"));
+    const std::string e = entry(platform::timeText(moment), r.value("WinMain", "txtCalc"),
+                                r.value("WinMain", "txtRez"));
 
     std::optional<platform::File> file;
     if (platform::exists(path)) {

@@ -16,8 +16,7 @@ std::tm local(std::time_t moment) {
 std::string dateText(std::time_t moment) {
     const std::tm t = local(moment);
     char text[40];
-    std::snprintf(text, sizeof text, "%02d.%02d.%04d", t.tm_mday, t.tm_mon + 1,
-                  t.tm_year + 1900);
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d", t.tm_mday, t.tm_mon + 1, t.tm_year + 1900);
     return text;
 }
 
@@ -28,6 +27,8 @@ std::string timeText(std::time_t moment) {
     return text;
 }
 
-std::time_t now() { return std::time(nullptr); }
+std::time_t now() {
+    return std::time(nullptr);
+}
 
 } // namespace quillet::platform

@@ -9,7 +9,9 @@
 
 namespace quillet::values {
 
-const char* homePage() noexcept { return QUILLET_HOME_PAGE; }
+const char* homePage() noexcept {
+    return QUILLET_HOME_PAGE;
+}
 
 ProgramValues makeProgramValues(const std::string& executablePath) {
     ProgramValues v;

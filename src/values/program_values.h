@@ -21,9 +21,9 @@ struct ProgramValues {
     std::string cNameApp;
     std::string cVer;
     std::string cWWW;
-    std::string PathApp;   // folder of the executable, no trailing "/"
-    std::string FileLog;   // PathApp + "/Quillet.log"
-    std::string FileConst; // PathApp + "/const.txt"
+    std::string PathApp;       // folder of the executable, no trailing "/"
+    std::string FileLog;       // PathApp + "/Quillet.log"
+    std::string FileConst;     // PathApp + "/const.txt"
     std::array<Rgb, 2> aClr{}; // row 2 (index 1): window and tooltip back colour
     Rgb ClrBut;
     double Pi = 0.0;

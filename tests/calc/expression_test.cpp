@@ -41,7 +41,9 @@ void checkCasesFile(const char* path) {
 }
 
 // What the original engine was measured to give, or the sound result where it is wrong.
-TEST(Expression, MeasuredCases) { checkCasesFile(QUILLET_TEST_DATA "/engine-cases.tsv"); }
+TEST(Expression, MeasuredCases) {
+    checkCasesFile(QUILLET_TEST_DATA "/engine-cases.tsv");
+}
 
 // The calculator's own table of edge cases; a unary sign binds tighter than power, so
 // -10^18 is (-10)^18.
@@ -68,8 +70,7 @@ TEST(Expression, VerdictOrder) {
     };
     for (const auto& spec : specs) {
         SCOPED_TRACE(spec.text);
-        EXPECT_EQ(engine::verdictText(EXPRVERDICT(spec.text)),
-                  engine::verdictText(spec.verdict));
+        EXPECT_EQ(engine::verdictText(EXPRVERDICT(spec.text)), engine::verdictText(spec.verdict));
     }
 }
 

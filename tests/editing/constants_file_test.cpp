@@ -38,7 +38,11 @@ TEST(ConstantsFile, Splitting) {
         {"only Ctrl+Z", "\x1A", {""}},
         {"NUL ends its item", std::string("ab\0cd\r\nef", 9), {"ab", "ef"}},
         {"CR at the very end", "a\r", {"a\r"}},
-        {"byte-order mark is text", "\xEF\xBB\xBF" "1", {"\xEF\xBB\xBF" "1"}},
+        {"byte-order mark is text",
+         "\xEF\xBB\xBF"
+         "1",
+         {"\xEF\xBB\xBF"
+          "1"}},
     };
     for (const auto& spec : specs) {
         SCOPED_TRACE(spec.what);

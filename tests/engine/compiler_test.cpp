@@ -11,7 +11,9 @@
 namespace quillet::engine {
 namespace {
 
-const Library& library() { return calc::expressionLibrary(); }
+const Library& library() {
+    return calc::expressionLibrary();
+}
 
 Error compileError(std::string_view text) {
     Program program;
@@ -71,16 +73,15 @@ TEST(Compiler, NoByteOutsideTheLanguageCompiles) {
 }
 
 TEST(Compiler, NamesInAnyCaseAndBlanksBeforeTheParenthesis) {
-    for (const char* text : {"Sin(1)", "sin(1)", "SIN(1)", "sIn (1)", "pi", "PI", "Pi()",
-                             "pI( )", "Log10(2)", "_x", "Pi1"}) {
+    for (const char* text : {"Sin(1)", "sin(1)", "SIN(1)", "sIn (1)", "pi", "PI", "Pi()", "pI( )",
+                             "Log10(2)", "_x", "Pi1"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(compileError(text));
     }
 }
 
 TEST(Compiler, NestingUpToTheCapCompilesAndRuns) {
-    const std::string deepest =
-        std::string(kMaxDepth, '(') + "1+2" + std::string(kMaxDepth, ')');
+    const std::string deepest = std::string(kMaxDepth, '(') + "1+2" + std::string(kMaxDepth, ')');
     Program program;
     ASSERT_FALSE(compile(deepest, library(), program));
     EXPECT_EQ(evaluate(program, Policy::Lenient).value, Number::whole(3));

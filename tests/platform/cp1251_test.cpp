@@ -31,13 +31,15 @@ TEST(Cp1251, WhatThePageLacksBecomesOneQuestionMark) {
         std::string utf8;
         std::string bytes;
     } specs[] = {
-        {"a\xE2\x88\x9A" "b", "a?b"},         // U+221A square root
-        {"\xF0\x9F\x98\x80", "?"},             // an emoji: one character, one "?"
-        {"\xE4\xB8\xAD\xE6\x96\x87", "??"},    // two CJK characters
-        {"x\xC3", "x?"},                       // cut short
-        {"\xC0\xAF", "??"},                    // overlong
-        {"\xED\xA0\x80", "?"},                 // a surrogate is malformed
-        {"\x80z", "?z"},                       // a stray continuation byte
+        {"a\xE2\x88\x9A"
+         "b",
+         "a?b"},                            // U+221A square root
+        {"\xF0\x9F\x98\x80", "?"},          // an emoji: one character, one "?"
+        {"\xE4\xB8\xAD\xE6\x96\x87", "??"}, // two CJK characters
+        {"x\xC3", "x?"},                    // cut short
+        {"\xC0\xAF", "??"},                 // overlong
+        {"\xED\xA0\x80", "?"},              // a surrogate is malformed
+        {"\x80z", "?z"},                    // a stray continuation byte
     };
     for (const auto& spec : specs) {
         SCOPED_TRACE(spec.bytes);
