@@ -82,8 +82,6 @@ public:
     Error run() {
         m_out.clear();
         advance();
-        if (m_token == Token::End)
-            return fail(ErrorCode::UnexpectedEnd);
         if (!subexpr(0))
             return m_error;
         if (m_token != Token::End)
