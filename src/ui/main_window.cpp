@@ -1,0 +1,35 @@
+// File: main_window.cpp
+// WinMain's own widget. The back colour is painted rather than put into the palette, so
+// that the controls keep the system's colours.
+#include "ui/main_window.h"
+
+#include "widgets/balloon_tips.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace quillet::ui {
+
+void endProcess() {
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+MainWindow::MainWindow(const QColor& back)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint),
+      m_back(back), m_tips(new widgets::BalloonTips(this)) {}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), m_back);
+}
+
+void MainWindow::closeEvent(QCloseEvent*) {
+    endProcess();
+}
+
+} // namespace quillet::ui

@@ -1,0 +1,37 @@
+// File: main_window.h
+// The top-level widget of WinMain: a frameless, always-on-top, minimisable pop-up in the
+// program's back colour, whose close request from the window manager ends the process.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace quillet::widgets {
+class BalloonTips;
+}
+
+namespace quillet::ui {
+
+// Ends the process at once with exit code 0; nothing is saved.
+[[noreturn]] void endProcess();
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit MainWindow(const QColor& back);
+
+    const QColor& backColour() const { return m_back; }
+
+    // The window's one tooltip control.
+    widgets::BalloonTips& tips() const { return *m_tips; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QColor m_back;
+    widgets::BalloonTips* m_tips;
+};
+
+} // namespace quillet::ui

@@ -1,0 +1,182 @@
+// File: text_boxes.cpp
+// Typing rules of the window's editable controls. The single-line limit sits in a
+// validator, so that it also covers paste, drag and drop and input methods.
+#include "ui/text_boxes.h"
+
+#include "ui/cp1251_text.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QValidator>
+
+#include <algorithm>
+#include <limits>
+
+namespace quillet::ui {
+
+namespace {
+
+bool insertToggleOn = false;
+
+bool replacesInOverwrite(const QString& typed) {
+    if (typed.size() != 1)
+        return false;
+    const char16_t c = typed.at(0).unicode();
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+bool isEnter(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+// Turns characters outside cp1251 into "?" and refuses user edits that would leave the
+// text longer than the limit and longer than it was. Program text passes untouched.
+class TypingFilter : public QValidator {
+public:
+    explicit TypingFilter(LineBox& box) : QValidator(&box), m_box(box) {}
+
+    State validate(QString& input, int& pos) const override {
+        if (m_box.m_programText)
+            return Acceptable;
+        const QString clean = cp1251Only(input);
+        if (clean != input) {
+            input = clean;
+            pos = std::min(pos, static_cast<int>(input.size()));
+        }
+        if (input.size() > m_box.m_limit && input.size() > m_box.m_acceptedLength)
+            return Invalid;
+        return Acceptable;
+    }
+
+private:
+    LineBox& m_box;
+};
+
+LineBox::LineBox(int typingLimit, QWidget* parent) : QLineEdit(parent), m_limit(typingLimit) {
+    // QLineEdit cuts every text, the program's too, at its maximum length.
+    setMaxLength(std::numeric_limits<int>::max());
+    setValidator(new TypingFilter(*this));
+    connect(this, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_acceptedLength = text.size(); });
+}
+
+void LineBox::setProgramText(const QString& text) {
+    m_programText = true;
+    setText(text);
+    m_programText = false;
+    setCursorPosition(0);
+}
+
+bool LineBox::insertToggle() {
+    return insertToggleOn;
+}
+
+void LineBox::setInsertToggle(bool on) {
+    insertToggleOn = on;
+}
+
+void LineBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier) {
+        insertToggleOn = !insertToggleOn;
+        event->accept();
+        return;
+    }
+    if (isEnter(event)) {
+        event->accept();
+        emit enterPressed();
+        return;
+    }
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        event->accept();
+        return;
+    }
+    const bool plainKey = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
+                                                  Qt::MetaModifier));
+    if (!insertToggleOn && plainKey && replacesInOverwrite(event->text()) &&
+        !hasSelectedText() && cursorPosition() < text().size())
+        cursorForward(true, 1);
+    QLineEdit::keyPressEvent(event);
+}
+
+void LineBox::focusOutEvent(QFocusEvent* event) {
+    // QLineEdit drops the selection when the focus leaves; the caret must then stand at
+    // the selection's end, which is what CaretPos reads while a selection exists.
+    const bool selected = hasSelectedText();
+    const int end = selectionEnd();
+    QLineEdit::focusOutEvent(event);
+    if (selected && !hasSelectedText())
+        setCursorPosition(end);
+}
+
+EditBox::EditBox(int typingLimit, QWidget* parent)
+    : QPlainTextEdit(parent), m_limit(typingLimit) {
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+qsizetype EditBox::crlfLength(const QString& text) {
+    return text.size() + text.count(QChar::ParagraphSeparator) + text.count(u'\n');
+}
+
+bool EditBox::fits(const QString& text) const {
+    const qsizetype now = crlfLength(toPlainText());
+    const qsizetype after = now - crlfLength(textCursor().selectedText()) + crlfLength(text);
+    return after <= m_limit || after < now;
+}
+
+void EditBox::insertClean(const QString& text) {
+    const QString clean = cp1251Only(text);
+    if (!fits(clean))
+        return;
+    textCursor().insertText(clean);
+    ensureCursorVisible();
+}
+
+void EditBox::keyPressEvent(QKeyEvent* event) {
+    const QString typed = event->text();
+    const bool plainKey = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
+                                                  Qt::MetaModifier));
+    if (isEnter(event)) {
+        if (fits(QStringLiteral("\n")))
+            QPlainTextEdit::keyPressEvent(event);
+        event->accept();
+        return;
+    }
+    if (!plainKey || typed.isEmpty() || !typed.at(0).isPrint()) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (cp1251Only(typed) == typed && fits(typed))
+        QPlainTextEdit::keyPressEvent(event);
+    else
+        insertClean(typed);
+}
+
+bool EditBox::canInsertFromMimeData(const QMimeData* source) const {
+    return source->hasText();
+}
+
+void EditBox::insertFromMimeData(const QMimeData* source) {
+    if (source->hasText())
+        insertClean(source->text());
+}
+
+PrecisionSpinner::PrecisionSpinner(QWidget* parent) : QSpinBox(parent) {
+    setRange(0, 9);
+    setSingleStep(1);
+    setWrapping(false);
+}
+
+QValidator::State PrecisionSpinner::validate(QString& input, int& pos) const {
+    for (const QChar c : input)
+        if (c.unicode() < u'0' || c.unicode() > u'9')
+            return QValidator::Invalid;
+    return QSpinBox::validate(input, pos);
+}
+
+} // namespace quillet::ui

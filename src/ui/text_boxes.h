@@ -1,0 +1,81 @@
+// File: text_boxes.h
+// The window's editable controls as the program's controls behave: a single-line box with
+// a typing limit and the overwrite mode, the multi-line log panel, and the digits-only
+// precision spinner. Typing limits bound what the user types or pastes, never program text.
+#pragma once
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+
+namespace quillet::ui {
+
+// A single-line text box. Characters outside cp1251 become "?" as they are typed or
+// pasted; while the program-wide insert toggle is off, a typed digit or Latin letter
+// replaces the character after the caret.
+class LineBox : public QLineEdit {
+    Q_OBJECT
+public:
+    LineBox(int typingLimit, QWidget* parent);
+
+    int typingLimit() const { return m_limit; }
+
+    // Puts text in as the program does: no limit, caret at the start.
+    void setProgramText(const QString& text);
+
+    // The Insert toggle shared by every single-line box; off (overwrite) at start.
+    static bool insertToggle();
+    static void setInsertToggle(bool on);
+
+signals:
+    // Enter was pressed while the box had the focus.
+    void enterPressed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    friend class TypingFilter;
+
+    int m_limit;
+    qsizetype m_acceptedLength = 0;
+    bool m_programText = false;
+};
+
+// The multi-line edit box: wraps at its right edge, vertical scroll bar, Enter breaks the
+// line. Its length counts a line break as two characters, as CR LF.
+class EditBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    EditBox(int typingLimit, QWidget* parent);
+
+    int typingLimit() const { return m_limit; }
+
+    // The length of text with every line break counted as CR LF.
+    static qsizetype crlfLength(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    // True when replacing the selection by text keeps within the limit, or shortens.
+    bool fits(const QString& text) const;
+    void insertClean(const QString& text);
+
+    int m_limit;
+};
+
+// The precision spinner: digits only, no wrapping at the ends of its range.
+class PrecisionSpinner : public QSpinBox {
+    Q_OBJECT
+public:
+    explicit PrecisionSpinner(QWidget* parent);
+
+protected:
+    QValidator::State validate(QString& input, int& pos) const override;
+};
+
+} // namespace quillet::ui

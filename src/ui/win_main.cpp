@@ -1,0 +1,212 @@
+// File: win_main.cpp
+// WinMain's build sequence: the window, then every control in creation order (the order
+// is also the tab order), the pads and the frame from their tables.
+#include "ui/win_main.h"
+
+#include "calc/expression.h"
+#include "editing/insertion.h"
+#include "resources/bitmaps.h"
+#include "ui/cp1251_text.h"
+#include "ui/static_controls.h"
+#include "ui/text_boxes.h"
+#include "ui/title_strip.h"
+#include "ui/window_builder.h"
+#include "widgets/balloon_tips.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <array>
+
+namespace quillet::ui {
+
+using registry::Event;
+
+namespace {
+
+constexpr std::array<std::string_view, 18> kCharacterPad = {
+    "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", ".", "+", "-", "*", "/", "^", "(", ")"};
+constexpr std::array<std::string_view, 12> kFunctionPad = {
+    "Sin", "Cos", "Tan", "ASin", "ACos", "ATan", "RToD", "DToR", "Ln", "Lg", "Sqrt", "Abs"};
+
+constexpr int kCharacterPadY = 52;
+constexpr int kFunctionPadY = 112;
+constexpr int kLeftMargin = 5;
+constexpr int kSecondRowY = kCollapsedHeight + 5;
+constexpr int kLogPanelTop = kExtraPanelHeight;
+
+const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kPadFace(104, 104, 104);
+const QColor kPadCaption(0, 255, 0);
+const QColor kTipText(255, 0, 0);
+
+widgets::ButtonLook flatLook(const QColor& face) {
+    widgets::ButtonLook look;
+    look.face = face;
+    look.caption = kBlack;
+    look.flat = true;
+    look.font = controlFont(QStringLiteral("Arial"), 9);
+    return look;
+}
+
+void handle(WindowBuilder& w, std::string_view control, Event event, registry::Handler handler) {
+    w.registry().on(w.name(), control, event, std::move(handler));
+}
+
+void titleStrip(WindowBuilder& w, const WindowSetup& setup) {
+    w.image("ImgTop", QRect(0, 0, kWindowWidth, 22), "TOPLINE");
+    w.label("LblName", QRect(0, 3, kWindowWidth - 114, 25), "  " + setup.title,
+            controlFont(QStringLiteral("Times"), 10, true), kWhite);
+    handle(w, "LblName", Event::Press, [&registry = w.registry()](registry::Registry&,
+                                                                  const registry::This& self) {
+        nameLabelPress(registry, self);
+    });
+
+    struct StripButton {
+        std::string_view name;
+        int fromRight;
+        std::string_view picture;
+        const char16_t* tip;
+        registry::Handler handler;
+    };
+    const std::array<StripButton, 4> buttons = {{
+        {"btnClose", 30, "CLOSEWIN", u"Завершить работу программы", closeClick},
+        {"ButMin", 58, "MINWIN", u"Свернуть", minimizeClick},
+        {"btnFB", 86, "CMAX", u"Открыть/скрыть дополнительную панель", extraPanelClick},
+        {"btnHP", 114, "HEL", u"Описание программы", helpClick},
+    }};
+    for (const StripButton& b : buttons) {
+        // x follows the window's width at the moment the button is made.
+        w.button(b.name, QRect(w.window().width() - b.fromRight, 1, 26, 19), flatLook(kBlack),
+                 b.picture, {}, QString::fromUtf16(b.tip));
+        handle(w, b.name, Event::Click, b.handler);
+    }
+    w.label("LblL1", QRect(0, 20, kWindowWidth, 1), "", controlFont(QStringLiteral("Arial"), 9),
+            kBlack, kWhite);
+}
+
+void inputRow(WindowBuilder& w, const WindowSetup& setup) {
+    const QFont boxFont = controlFont(QStringLiteral("Arial"), 10, true);
+    w.button("ButClear", QRect(kLeftMargin, 26, 21, 21), flatLook(setup.buttonFace), "CLEAR", {},
+             QStringLiteral("Очистить поле ввода"));
+    handle(w, "ButClear", Event::Click, editing::clearClick);
+    w.textBox("txtCalc", QRect(28, 25, 250, 21), boxFont, 400,
+              QStringLiteral("Поле ввода выражения для расчета"));
+    w.button("cmdEnt", QRect(282, 26, 21, 21), flatLook(setup.buttonFace), "CALCU", {},
+             QStringLiteral("Вычислить выражение"));
+    w.textBox("txtRez", QRect(305, 25, 100, 21), boxFont, 255,
+              QStringLiteral("Результат расчета"));
+}
+
+void characterPad(WindowBuilder& w) {
+    widgets::ButtonLook look;
+    look.face = kPadFace;
+    look.caption = kPadCaption;
+    look.flat = false;
+    look.font = controlFont(QStringLiteral("Courier"), 10, true);
+    int x = kLeftMargin;
+    for (int i = 1; i <= static_cast<int>(kCharacterPad.size()); ++i) {
+        if (i == 12 || i == 17)
+            x += 3;
+        const std::string name = "But" + std::to_string(i);
+        w.button(name, QRect(x, kCharacterPadY, 22, 22), look, {}, kCharacterPad[i - 1]);
+        handle(w, name, Event::Click, editing::characterPadClick);
+        x += 22;
+    }
+}
+
+void extraPanel(WindowBuilder& w, const WindowSetup& setup) {
+    const QFont listFont = controlFont(QStringLiteral("Arial"), 9);
+    w.button("cmdMem", QRect(7, kSecondRowY, 21, 21), flatLook(setup.buttonFace), "MEM", {},
+             QStringLiteral("Занести результат в память"));
+    handle(w, "cmdMem", Event::Click, editing::memoryClick);
+    w.list("cboMem", QRect(30, kSecondRowY, 120, 0), 200, listFont, {}, false,
+           QStringLiteral("Вставить значения из памяти"));
+    handle(w, "cboMem", Event::Change, editing::memoryListChange);
+    w.list("cboConst", QRect(155, kSecondRowY, 170, 0), 250, listFont, setup.constants, true,
+           QStringLiteral("Вставить собственное выражение"));
+    handle(w, "cboConst", Event::Change, editing::constantsListChange);
+    w.spinner("spnPrec", QRect(330, kSecondRowY, 40, 21),
+              controlFont(QStringLiteral("Courier"), 10, true), 2,
+              QStringLiteral("Точность вычислений"));
+    handle(w, "spnPrec", Event::Change, [](registry::Registry& r, const registry::This& self) {
+        calc::PRECSET(r.valueNumber(self.window, self.control));
+    });
+    w.button("cmdLog", QRect(382, kSecondRowY, 21, 21), flatLook(setup.buttonFace), "LOG", {},
+             QStringLiteral("Просмотреть журнал расчетов"));
+    handle(w, "cmdLog", Event::Click, logPanelClick);
+}
+
+void functionPad(WindowBuilder& w) {
+    widgets::ButtonLook look;
+    look.face = kPadFace;
+    look.caption = kPadCaption;
+    look.flat = true;
+    look.font = controlFont(QStringLiteral("Arial"), 8, true);
+    int x = 7;
+    for (int i = 1; i <= static_cast<int>(kFunctionPad.size()); ++i) {
+        const std::string name = "butF_" + std::to_string(i);
+        w.button(name, QRect(x, kFunctionPadY, 32, 16), look, {}, kFunctionPad[i - 1]);
+        handle(w, name, Event::Click, editing::functionPadClick);
+        x += 33;
+    }
+}
+
+} // namespace
+
+void LBLBOX(WindowBuilder& window, std::string_view prefix, int top, int left, int bottom,
+            int right, int thickness, const std::pair<QColor, QColor>& colours) {
+    struct Edge {
+        QRect rect;
+        QColor colour;
+    };
+    const std::array<Edge, 4> edges = {{
+        {QRect(left, top, right - left, thickness), colours.first},
+        {QRect(left, top, thickness, bottom - top), colours.first},
+        {QRect(left, bottom, right - left, thickness), colours.second},
+        {QRect(right, top, thickness, bottom - top + thickness), colours.second},
+    }};
+    const QFont font = controlFont(QStringLiteral("Arial"), 9);
+    for (std::size_t i = 0; i < edges.size(); ++i)
+        window.label(std::string(prefix) + std::to_string(i + 1), edges[i].rect, "", font,
+                     kBlack, edges[i].colour);
+}
+
+std::unique_ptr<MainWindow> buildWinMain(QtRegistry& registry, const WindowSetup& setup) {
+    // The classic style draws the sunken three-dimensional borders of the program's
+    // boxes, lists and spinner, whatever the desktop's style.
+    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(classic);
+    auto window = std::make_unique<MainWindow>(setup.back);
+    window->setWindowTitle(fromCp1251(setup.title));
+    window->setWindowIcon(resources::mainIcon());
+    window->move(0, 0);
+    window->setFixedSize(kWindowWidth, kCollapsedHeight);
+    registry.addWindow(editing::kWinMain, window.get());
+
+    WindowBuilder w(registry, editing::kWinMain, *window);
+    titleStrip(w, setup);
+    inputRow(w, setup);
+    characterPad(w);
+    extraPanel(w, setup);
+    functionPad(w);
+    w.editBox("Edit1", QRect(kLeftMargin, kLogPanelTop, kWindowWidth - 10,
+                             kLogPanelHeight - kLogPanelTop - 10),
+              controlFont(QStringLiteral("Arial"), 9), 64738, setup.logHeading);
+    LBLBOX(w, "lblW", 0, 0, kLogPanelHeight - 1, kWindowWidth - 1, 1, {kWhite, kBlack});
+
+    registry.setFocus(editing::kWinMain, "txtCalc");
+    window->tips().setColors(setup.back, kTipText);
+    return window;
+}
+
+void showWinMain(MainWindow& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+} // namespace quillet::ui

@@ -1,0 +1,133 @@
+// File: window_builder.cpp
+// One factory per kind of control.
+#include "ui/window_builder.h"
+
+#include "resources/bitmaps.h"
+#include "ui/cp1251_text.h"
+#include "ui/static_controls.h"
+#include "ui/text_boxes.h"
+#include "widgets/balloon_tips.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFontMetrics>
+
+#include <algorithm>
+
+namespace quillet::ui {
+
+QFont controlFont(const QString& family, int points, bool bold) {
+    QFont font(family, points, bold ? QFont::Bold : QFont::Normal);
+    if (family == u"Times")
+        font.setStyleHint(QFont::Serif);
+    else if (family == u"Courier")
+        font.setStyleHint(QFont::TypeWriter);
+    else
+        font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+WindowBuilder::WindowBuilder(QtRegistry& registry, std::string_view name, MainWindow& window)
+    : m_registry(registry), m_name(name), m_window(window) {}
+
+void WindowBuilder::tip(QWidget* control, const QString& text) {
+    if (!text.isEmpty())
+        m_window.tips().add(control, text);
+}
+
+ImageControl* WindowBuilder::image(std::string_view name, const QRect& rect,
+                                   std::string_view picture) {
+    auto* control = new ImageControl(&m_window);
+    control->setGeometry(rect);
+    control->setPicture(resources::bitmap(picture));
+    m_registry.addControl(m_name, name, control, {}, picture);
+    return control;
+}
+
+PressLabel* WindowBuilder::label(std::string_view name, const QRect& rect, std::string_view text,
+                                 const QFont& font, const QColor& textColour,
+                                 std::optional<QColor> back) {
+    auto* control = new PressLabel(&m_window);
+    control->setGeometry(rect);
+    control->setFont(font);
+    control->setText(fromCp1251(text));
+    control->setTextFormat(Qt::PlainText);
+    control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, textColour);
+    if (back) {
+        palette.setColor(QPalette::Window, *back);
+        control->setAutoFillBackground(true);
+    }
+    control->setPalette(palette);
+    m_registry.addControl(m_name, name, control, text);
+    return control;
+}
+
+widgets::OwnerButton* WindowBuilder::button(std::string_view name, const QRect& rect,
+                                            widgets::ButtonLook look, std::string_view picture,
+                                            std::string_view caption, const QString& tip) {
+    auto* control = new widgets::OwnerButton(&m_window);
+    control->setGeometry(rect);
+    if (!picture.empty())
+        look.picture = resources::bitmap(picture);
+    look.text = fromCp1251(caption);
+    control->setLook(look);
+    this->tip(control, tip);
+    m_registry.addControl(m_name, name, control, caption, picture);
+    return control;
+}
+
+LineBox* WindowBuilder::textBox(std::string_view name, const QRect& rect, const QFont& font,
+                                int typingLimit, const QString& tip) {
+    auto* control = new LineBox(typingLimit, &m_window);
+    control->setGeometry(rect);
+    control->setFont(font);
+    control->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    this->tip(control, tip);
+    m_registry.addControl(m_name, name, control);
+    return control;
+}
+
+QComboBox* WindowBuilder::list(std::string_view name, const QRect& rect, int droppedHeight,
+                               const QFont& font, const std::vector<std::string>& items,
+                               bool selectFirst, const QString& tip) {
+    auto* control = new QComboBox(&m_window);
+    control->setEditable(false);
+    control->setFont(font);
+    for (const std::string& item : items)
+        control->addItem(fromCp1251(item));
+    control->setCurrentIndex(selectFirst && control->count() > 0 ? 0 : -1);
+    const int field = control->sizeHint().height();
+    control->setGeometry(rect.x(), rect.y(), rect.width(), field);
+    // The dropped list takes the rest of the dropped height.
+    const int row = QFontMetrics(font).height() + 2;
+    control->setMaxVisibleItems(std::max(1, (droppedHeight - field) / row));
+    control->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    this->tip(control, tip);
+    m_registry.addControl(m_name, name, control);
+    return control;
+}
+
+PrecisionSpinner* WindowBuilder::spinner(std::string_view name, const QRect& rect,
+                                         const QFont& font, int value, const QString& tip) {
+    auto* control = new PrecisionSpinner(&m_window);
+    control->setGeometry(rect);
+    control->setFont(font);
+    control->setValue(value);
+    this->tip(control, tip);
+    m_registry.addControl(m_name, name, control);
+    return control;
+}
+
+EditBox* WindowBuilder::editBox(std::string_view name, const QRect& rect, const QFont& font,
+                                int typingLimit, std::string_view text) {
+    auto* control = new EditBox(typingLimit, &m_window);
+    control->setGeometry(rect);
+    control->setFont(font);
+    control->setPlainText(fromCp1251(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    m_registry.addControl(m_name, name, control);
+    return control;
+}
+
+} // namespace quillet::ui
