@@ -205,7 +205,6 @@ std::unique_ptr<MainWindow> buildWinMain(QtRegistry& registry, const WindowSetup
 
 void showWinMain(MainWindow& window) {
     window.show();
-    window.raise();
     window.activateWindow();
 }
 

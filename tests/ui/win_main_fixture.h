@@ -1,0 +1,65 @@
+// File: win_main_fixture.h
+// The real WinMain for widget tests: built, shown and active on the offscreen platform,
+// with helpers that reach its controls by name and drive them as a user does.
+#pragma once
+
+#include "platform/cp1251.h"
+#include "ui/qt_registry.h"
+#include "ui/text_boxes.h"
+#include "ui/win_main.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+#include <string>
+
+namespace quillet::testing {
+
+class WinMainFixture {
+public:
+    // Builds and shows a fresh window; constants are UTF-8.
+    void build(const std::vector<std::string>& constants = {"Sin(Pi/2)", "Cos(Pi/2)", ""}) {
+        window.reset();
+        registry = std::make_unique<ui::QtRegistry>();
+        ui::WindowSetup setup;
+        setup.constants.clear();
+        for (const std::string& c : constants)
+            setup.constants.push_back(platform::utf8ToCp1251(c));
+        setup.logHeading = platform::utf8ToCp1251("Журнал расчетов 18.12.2026 года\r\n\r\n");
+        window = ui::buildWinMain(*registry, setup);
+        ui::showWinMain(*window);
+        window->activateWindow();
+        QApplication::setActiveWindow(window.get());
+        if (!QTest::qWaitForWindowActive(window.get()))
+            qWarning("WinMain did not become active");
+    }
+
+    template <typename T = QWidget> T* control(registry::Name name) const {
+        return qobject_cast<T*>(registry->control("WinMain", name));
+    }
+
+    ui::LineBox* input() const { return control<ui::LineBox>("txtCalc"); }
+
+    // Puts text (UTF-8) into the input box with the caret at caret, or with the characters
+    // from selStart to caret selected when selStart is given.
+    void setInput(const QString& text, int caret, int selStart = -1) const {
+        input()->setText(text);
+        if (selStart >= 0)
+            input()->setSelection(selStart, caret - selStart);
+        else
+            input()->setCursorPosition(caret);
+    }
+
+    // The control with the keyboard focus, by its registered widget.
+    QWidget* focused() const { return QApplication::focusWidget(); }
+
+    void click(registry::Name name) const {
+        QTest::mouseClick(control(name), Qt::LeftButton);
+    }
+
+    std::unique_ptr<ui::QtRegistry> registry;
+    std::unique_ptr<ui::MainWindow> window;
+};
+
+} // namespace quillet::testing
