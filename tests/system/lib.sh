@@ -1,0 +1,227 @@
+# Helpers of the system tests: displays, starting and ending copies of the calculator, the
+# user's mouse and keyboard, the clipboard, and the log file's bytes. Sourced by run.sh,
+# which sets $root (a scratch folder removed at the end) before calling anything here.
+
+# Poll until a command succeeds: poll <seconds> <command...>
+poll() {
+    local deadline=$((SECONDS + $1)) ; shift
+    until "$@"; do
+        [ "$SECONDS" -ge "$deadline" ] && return 1
+        sleep 0.05
+    done
+}
+
+# ---- displays ---------------------------------------------------------------------------
+
+xvfb_pids=()
+wm_pids=()
+
+# start_display <var> [wm]: an Xvfb of our own in :60..:69, with openbox when asked; sets
+# <var> to the display name.
+start_display() {
+    local _var=$1 _wm=${2:-} n pid
+    for n in 60 61 62 63 64 65 66 67 68 69; do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        Xvfb ":$n" -ac -nolisten tcp -screen 0 1024x768x24 >"$root/xvfb-$n.log" 2>&1 &
+        pid=$!
+        if poll 10 xdpyinfo -display ":$n" >/dev/null 2>&1; then
+            xvfb_pids+=("$pid")
+            break
+        fi
+        kill "$pid" 2>/dev/null ; wait "$pid" 2>/dev/null
+        pid=
+    done
+    [ -n "$pid" ] || { echo "no free display in :60..:69" >&2; return 1; }
+    printf -v "$_var" ':%s' "$n"
+    if [ -n "$_wm" ]; then
+        DISPLAY=":$n" openbox --sm-disable >"$root/openbox-$n.log" 2>&1 &
+        wm_pids+=("$!")
+        # openbox is ready once it has claimed the screen as a window manager
+        poll 10 sh -c "DISPLAY=:$n xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
+            { echo "openbox did not start on :$n" >&2; return 1; }
+    fi
+}
+
+stop_displays() {
+    local p
+    for p in "${wm_pids[@]}" "${xvfb_pids[@]}"; do kill "$p" 2>/dev/null; done
+    for p in "${wm_pids[@]}" "${xvfb_pids[@]}"; do wait "$p" 2>/dev/null; done
+    wm_pids=() xvfb_pids=()
+}
+
+# ---- copies of the calculator -----------------------------------------------------------
+
+runs=0
+run_dirs=()
+
+# new_folder <var> [owner]: a fresh folder holding a copy of the executable as "quillet".
+new_folder() {
+    local _dir
+    _dir=$(mktemp -d "$root/app.XXXXXX")
+    cp "$exe" "$_dir/quillet"
+    chmod 0755 "$_dir" "$_dir/quillet"
+    printf -v "$1" '%s' "$_dir"
+}
+
+# launch <var> <folder> [user]: starts <folder>/quillet on $DISPLAY, from a working folder of
+# its own, with a clean environment; sets <var> to the run's state folder, which holds its
+# pid, stdout and stderr, and its exit code once it has ended.
+launch() {
+    local _var=$1 _dir=$2 _user=${3:-root} _st _home _as=()
+    runs=$((runs + 1))
+    _st="$root/run.$runs"
+    mkdir -p "$_st/cwd"
+    _home="$root/home.$_user"
+    if [ ! -d "$_home" ]; then
+        mkdir -p "$_home/runtime"
+        chmod 0700 "$_home" "$_home/runtime"
+        chown -R "$_user:" "$_home"
+    fi
+    [ "$_user" = root ] ||
+        _as=(setpriv --reuid="$_user" --regid="$(id -g "$_user")" --clear-groups --)
+    (
+        cd "$_st/cwd" || exit
+        env -i PATH=/usr/bin:/bin HOME="$_home" XDG_RUNTIME_DIR="$_home/runtime" \
+            DISPLAY="$DISPLAY" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb ${TZ:+TZ="$TZ"} \
+            sh -c 'echo $$ >"$0/pid"; exec "$@"' "$_st" "${_as[@]}" "$_dir/quillet" \
+            >"$_st/out" 2>&1 </dev/null
+        echo $? >"$_st/rc"
+    ) 2>/dev/null & # no "Terminated" from this shell when a run is ended by a signal
+    run_dirs+=("$_st")
+    poll 5 test -s "$_st/pid" || { echo "could not start $_dir/quillet" >&2; return 1; }
+    printf -v "$_var" '%s' "$_st"
+}
+
+pid_of() { cat "$1/pid"; }
+running() { [ ! -e "$1/rc" ]; }
+
+# window_of <state> [title]: prints the id of the run's visible window with that title.
+window_of() {
+    local st=$1 title=${2:-Quillet-RV} w
+    w=$(xdotool search --onlyvisible --pid "$(pid_of "$st")" --name "^$title\$" 2>/dev/null |
+        head -n 1)
+    [ -n "$w" ] && echo "$w"
+}
+
+# wait_window <var> <state> [title]: waits for the window and sets <var> to its id.
+wait_window() {
+    local _st=$2 _title=${3:-Quillet-RV} _w=
+    poll 15 eval '_w=$(window_of "$_st" "$_title") || ! running "$_st"'
+    if [ -z "$_w" ]; then
+        local _why="no window \"$_title\" within 15 s"
+        running "$_st" ||
+            _why="it ended (exit code $(cat "$_st/rc")) without a window \"$_title\""
+        fail "$_why; its output: $(head -c 400 "$_st/out")"
+        return 1
+    fi
+    printf -v "$1" '%s' "$_w"
+}
+
+# wait_exit <state>: waits up to 5 s for the run to end and prints its exit code.
+wait_exit() {
+    poll 5 test -e "$1/rc" || return 1
+    cat "$1/rc"
+}
+
+end_run() {
+    local st=$1 pid
+    running "$st" || return 0
+    pid=$(pid_of "$st")
+    kill "$pid" 2>/dev/null
+    poll 3 test -e "$st/rc" || kill -9 "$pid" 2>/dev/null
+    poll 3 test -e "$st/rc"
+}
+
+end_all_runs() {
+    local st
+    for st in "${run_dirs[@]}"; do end_run "$st"; done
+    run_dirs=()
+}
+
+# ---- the user's hands and eyes ----------------------------------------------------------
+
+activate() { timeout 5 xdotool windowactivate --sync "$1" >/dev/null 2>&1; }
+typed() { xdotool type --delay 25 -- "$1"; }
+key() { xdotool key --delay 25 "$@"; }
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+
+# geometry <window>: prints "x y width height" in root coordinates.
+geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print x, y, w, h }'
+}
+height_is() { [ "$(geometry "$1" | cut -d' ' -f4)" = "$2" ]; }
+
+clipboard() { timeout 3 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null; }
+
+# copy_text <window> <x> <y>: clicks into the box at (x, y), selects all of it, copies it
+# and prints the clipboard with line ends as LF; prints nothing when nothing was copied.
+nothing_copied='<nothing was copied>'
+copy_text() {
+    local text=
+    # xclip serves the marker until the program takes the clipboard over, then ends
+    printf '%s' "$nothing_copied" | xclip -i -selection clipboard >/dev/null 2>&1
+    click "$1" "$2" "$3"
+    key ctrl+a ctrl+c
+    poll 3 eval 'text=$(clipboard) && [ "$text" != "$nothing_copied" ]' || text=
+    printf '%s' "$text" | tr -d '\r'
+}
+
+# darkest <window> <geometry>: the darkest grey (0 black .. 1 white) inside a part of the
+# window as it is on the screen.
+darkest() {
+    import -silent -window "$1" -crop "$2" +repage -colorspace Gray -format '%[fx:minima]' info: \
+        2>/dev/null
+}
+
+# ---- the log file -----------------------------------------------------------------------
+
+dump() { od -An -c "$1" | head -c 1500; }
+
+# entry_time <hh:mm:ss>: seconds since midnight.
+sod() { local IFS=: ; set -- $1; echo $((10#$1 * 3600 + 10#$2 * 60 + 10#$3)); }
+
+# check_log <file> <first> <last> <entry...>: the file holds the title block, the heading
+# with the date of <first> or <last> (epoch seconds), and exactly the given entries
+# ("input=result"), each stamped with a time between <first> and <last>.
+check_log() {
+    local f=$1 first=$2 last=$3 ; shift 3
+    [ -f "$f" ] || { fail "no log file $f"; return 1; }
+    local lf cr
+    lf=$(tr -cd '\n' <"$f" | wc -c) cr=$(tr -cd '\r' <"$f" | wc -c)
+    [ "$lf" = "$cr" ] && [ "$(tail -c 2 "$f" | od -An -tx1 | tr -d ' ')" = 0d0a ] &&
+        [ "$(grep -c $'\r$' "$f")" = "$lf" ] ||
+        { fail "log lines do not all end in CR LF: $(dump "$f")"; return 1; }
+    [ "$(head -c 1 "$f")" = " " ] || { fail "log does not begin with a blank: $(dump "$f")"; return 1; }
+    local lines
+    mapfile -t lines < <(iconv -f CP1251 -t UTF-8 "$f" | tr -d '\r')
+    local want=$((5 + $#))
+    [ "${#lines[@]}" = "$want" ] ||
+        { fail "log has ${#lines[@]} lines, not $want: $(iconv -f CP1251 -t UTF-8 "$f" | cat -A)"; return 1; }
+    [[ ${lines[0]} =~ ^\ Quillet-RV\ v\ 2\.3\ \(.*\)$ ]] ||
+        { fail "log title line: '${lines[0]}'"; return 1; }
+    local d1 d2
+    d1=$(date -d "@$first" +%d.%m.%Y) d2=$(date -d "@$last" +%d.%m.%Y)
+    [ -z "${lines[1]}${lines[2]}${lines[4]}" ] &&
+        { [ "${lines[3]}" = " Журнал расчетов $d1 года" ] || [ "${lines[3]}" = " Журнал расчетов $d2 года" ]; } ||
+        { fail "log heading block: $(iconv -f CP1251 -t UTF-8 "$f" | head -n 5 | cat -A)"; return 1; }
+    local i=5 entry t lo span
+    lo=$(sod "$(date -d "@$first" +%T)") span=$((last - first + 1))
+    for entry in "$@"; do
+        [[ ${lines[i]} =~ ^\ ([0-2][0-9]:[0-5][0-9]:[0-5][0-9])\ \ \ \ (.*)$ ]] &&
+            [ "${BASH_REMATCH[2]}" = "$entry" ] ||
+            { fail "log line $((i + 1)) is '${lines[i]}', expected ' hh:mm:ss    $entry'"; return 1; }
+        t=$(( ($(sod "${BASH_REMATCH[1]}") - lo + 86400) % 86400 ))
+        [ "$t" -le "$span" ] ||
+            { fail "log line $((i + 1)) has the time ${BASH_REMATCH[1]}, not between $(date -d "@$first" +%T) and $(date -d "@$last" +%T)"; return 1; }
+        i=$((i + 1))
+    done
+}
+
+# log_entries <file>: the number of entry lines so far (0 when there is no file).
+log_entries() {
+    [ -f "$1" ] || { echo 0; return; }
+    local n
+    n=$(grep -c $'\r$' "$1")
+    echo $((n > 5 ? n - 5 : 0))
+}

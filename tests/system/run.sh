@@ -1,0 +1,297 @@
+#!/usr/bin/env bash
+# System tests of the built calculator: each case copies the executable into a fresh folder,
+# starts it under Xvfb (with openbox, and once without any window manager) and works it with
+# xdotool as a user would, then looks at the files beside it, the clipboard and the screen.
+#
+#   tests/system/run.sh build/quillet
+#
+# Prints PASS or FAIL per case and exits 1 when any case failed, 2 when it could not run.
+# Run as root, the read-only folder case runs the calculator as the user nobody.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+[ $# -eq 1 ] && [ -x "$1" ] || { echo "usage: $0 <path of the built quillet>" >&2; exit 2; }
+exe=$(realpath "$1")
+for tool in Xvfb openbox xdotool xwininfo xprop xdpyinfo xclip import iconv setpriv; do
+    command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 2; }
+done
+
+root=$(mktemp -d /tmp/quillet-system.XXXXXX)
+chmod 0755 "$root" # the unprivileged user must reach its copy of the program
+# shellcheck source=tests/system/lib.sh
+. "$here/lib.sh"
+
+cleanup() {
+    end_all_runs
+    stop_displays
+    rm -rf "$root"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+errors=()
+failed=()
+fail() { errors+=("$*"); return 1; }
+
+run_case() { # name, command...
+    local name=$1 ; shift
+    errors=()
+    "$@" || [ ${#errors[@]} -gt 0 ] || fail "stopped without saying why"
+    end_all_runs
+    if [ ${#errors[@]} -eq 0 ]; then
+        echo "PASS  $name"
+    else
+        echo "FAIL  $name"
+        printf '        %s\n' "${errors[@]}"
+        failed+=("$name")
+    fi
+}
+
+re_escape() { sed 's/[][\.*^$(){}+?|]/\\&/g' <<<"$1"; }
+
+# ---- start-up ---------------------------------------------------------------------------
+
+case_first_view() {
+    local dir st w geo
+    new_folder dir
+    launch st "$dir" && wait_window w "$st" || return
+    geo=$(geometry "$w")
+    [ "$geo" = "0 0 410 80" ] || fail "window at x y width height = $geo, expected 0 0 410 80"
+}
+
+default_const=$'Sin(Pi/2)\r\nCos(Pi/2)\r\nSin(2*Pi/3)\r\nCos(2*Pi/3)\r\n'
+
+case_const() { # the content to put beside the program (printf format), or "missing"
+    local dir st w
+    new_folder dir
+    if [ "$1" = missing ]; then
+        printf '%s' "$default_const" >"$root/const.expected"
+    else
+        # shellcheck disable=SC2059 # the content is given as a printf format
+        printf "$1" >"$dir/const.txt"
+        touch -d '2001-02-03 04:05:06' "$dir/const.txt"
+        cp -p "$dir/const.txt" "$root/const.expected"
+    fi
+    local stamp
+    stamp=$(stat -c '%i %Y' "$dir/const.txt" 2>/dev/null)
+    launch st "$dir" && wait_window w "$st" || return
+    [ -f "$dir/const.txt" ] || { fail "no const.txt beside the program"; return; }
+    cmp -s "$dir/const.txt" "$root/const.expected" ||
+        fail "const.txt is $(dump "$dir/const.txt"), expected $(dump "$root/const.expected")"
+    [ "$1" = missing ] || [ "$(stat -c '%i %Y' "$dir/const.txt")" = "$stamp" ] ||
+        fail "const.txt was written again (inode and time $stamp before, $(stat -c '%i %Y' "$dir/const.txt") after)"
+}
+
+case_old_log() {
+    local dir st w
+    new_folder dir
+    printf ' left from an earlier run\r\n' >"$dir/Quillet.log"
+    launch st "$dir" && wait_window w "$st" || return
+    [ ! -e "$dir/Quillet.log" ] || fail "Quillet.log still there once the window is shown: $(dump "$dir/Quillet.log")"
+}
+
+# ---- calculating ------------------------------------------------------------------------
+
+case_log_lines() {
+    local dir st w first last
+    new_folder dir
+    launch st "$dir" && wait_window w "$st" || return
+    activate "$w"
+    first=$(date +%s)
+    typed '2,5*2'
+    key Return
+    poll 5 eval '[ "$(log_entries "$dir/Quillet.log")" -ge 1 ]' ||
+        { fail "no log line 5 s after 2,5*2 and Enter"; return; }
+    key ctrl+a
+    typed '  2,5*Sin(Pi/6)'
+    key Return
+    poll 5 eval '[ "$(log_entries "$dir/Quillet.log")" -ge 2 ]'
+    last=$(date +%s)
+    check_log "$dir/Quillet.log" "$first" "$last" '2,5*2=5.00' '2,5*Sin(Pi/6)=1.25'
+}
+
+# Where the notice's text shows in txtCalc and a short expression's does not.
+notice_area=100x13+108+29
+notice_shown() { awk -v v="$(darkest "$w" "$notice_area")" 'BEGIN { exit !(v != "" && v < 0.5) }'; }
+
+case_notice() {
+    local dir st w first seen gone last
+    new_folder dir
+    launch st "$dir" && wait_window w "$st" || return
+    activate "$w"
+    typed '2+'
+    ! notice_shown || { fail "txtCalc not blank where the notice shows, before Enter"; return; }
+    first=$(date +%s)
+    key Return
+    poll 3 notice_shown || { fail "no notice seen in txtCalc within 3 s of 2+ and Enter"; return; }
+    seen=$(date +%s.%N)
+    # typed while the notice blocks the program: handled afterwards, on the restored text
+    typed '3'
+    key Return
+    poll 10 eval '! notice_shown' || { fail "the notice was still shown 10 s later"; return; }
+    gone=$(date +%s.%N)
+    poll 5 eval '[ "$(log_entries "$dir/Quillet.log")" -ge 1 ]'
+    last=$(date +%s)
+    check_log "$dir/Quillet.log" "$first" "$last" '2+3=5.00' || return
+    local logged after
+    logged=$(iconv -f CP1251 -t UTF-8 "$dir/Quillet.log" | sed -n '6s/^ \([0-9:]*\) .*/\1/p')
+    after=$(( ($(sod "$logged") - $(sod "$(date -d "@$first" +%T)") + 86400) % 86400 ))
+    [ "$after" -ge 3 ] ||
+        fail "2+3 logged at $logged, $after s after Enter on 2+ at $(date -d "@$first" +%T): the notice did not hold the input 3 s (seen for $(awk -v a="$seen" -v b="$gone" 'BEGIN { printf "%.1f", b - a }') s)"
+}
+
+# ---- ending the run ---------------------------------------------------------------------
+
+case_end() { # alt+F4 | btnClose
+    local dir st w rc
+    new_folder dir
+    launch st "$dir" && wait_window w "$st" || return
+    activate "$w"
+    if [ "$1" = btnClose ]; then click "$w" 393 10; else key alt+F4; fi
+    rc=$(wait_exit "$st") || { fail "still running 5 s after $1"; return; }
+    [ "$rc" = 0 ] || fail "exit code $rc after $1; output: $(head -c 400 "$st/out")"
+}
+
+# ---- single instance --------------------------------------------------------------------
+
+case_second_copy() {
+    local dir st w before
+    new_folder dir
+    launch st "$dir" && wait_window w "$st" || return
+    activate "$w"
+    typed '1+1'
+    key Return
+    poll 5 eval '[ "$(log_entries "$dir/Quillet.log")" -ge 1 ]' || { fail "first copy wrote no log line"; return; }
+    before=$(md5sum <"$dir/Quillet.log")
+    rm "$dir/const.txt" # a second copy that went on with start-up would create it again
+
+    local st2 box text rc
+    launch st2 "$dir" && wait_window box "$st2" Stop || return
+    [ -z "$(window_of "$st2")" ] || fail "the second copy shows a window of its own"
+    activate "$box"
+    printf '%s' "$nothing_copied" | xclip -i -selection clipboard >/dev/null 2>&1
+    key ctrl+c
+    poll 3 eval 'text=$(clipboard) && [ "$text" != "$nothing_copied" ]' || text=
+    text=$(tr -d '\r' <<<"$text")
+    [[ $text == *"Программа уже запущена"* ]] || fail "stop message reads: '$text'"
+    [ "$(grep -cx 'OK *' <<<"$text")" = 1 ] || fail "stop message buttons: '$text'"
+    key Return
+    rc=$(wait_exit "$st2") || { fail "second copy still running 5 s after OK"; return; }
+    [ "$rc" = 0 ] || fail "second copy's exit code $rc"
+    [ "$(md5sum <"$dir/Quillet.log")" = "$before" ] || fail "second copy changed the first one's log: $(dump "$dir/Quillet.log")"
+    [ ! -e "$dir/const.txt" ] || fail "second copy created const.txt"
+    running "$st" && [ -n "$(window_of "$st")" ] || fail "the first copy is gone"
+
+    local other st3 w3
+    new_folder other
+    launch st3 "$other" && wait_window w3 "$st3" || return
+    [ -z "$(window_of "$st3" Stop)" ] || fail "a copy in another folder shows the stop message"
+    [ -f "$other/const.txt" ] || fail "the copy in another folder made no const.txt"
+    running "$st" || fail "the first copy ended when a copy in another folder started"
+}
+
+# ---- files that cannot be written -------------------------------------------------------
+
+# open_panels <window>: btnFB, then cmdLog, to the full height with the log panel.
+open_panels() {
+    click "$1" 337 10
+    poll 3 height_is "$1" 135 || { fail "height $(geometry "$1" | cut -d' ' -f4) after btnFB, expected 135"; return 1; }
+    click "$1" 392 95
+    poll 3 height_is "$1" 270 || { fail "height $(geometry "$1" | cut -d' ' -f4) after cmdLog, expected 270"; return 1; }
+}
+
+# check_shown <window> <input> <result>: txtRez shows the result, Edit1 its heading and entry.
+check_shown() {
+    local w=$1 entry="$2=$3" panel rez heading
+    open_panels "$w" || return
+    panel=$(copy_text "$w" 200 200)
+    rez=$(copy_text "$w" 355 35)
+    [ "$rez" = "$3" ] || fail "txtRez shows '$rez', expected '$3'"
+    heading="Журнал расчетов $(date +%d.%m.%Y) года"
+    local re=$'^'"$(re_escape "$heading")"$'\n\n[0-2][0-9]:[0-5][0-9]:[0-5][0-9]    '"$(re_escape "$entry")"$'\n?$'
+    [[ $panel =~ $re ]] || fail "Edit1 shows '$panel', expected '$heading', an empty line and 'hh:mm:ss    $entry'"
+}
+
+case_read_only_folder() {
+    local dir st w user=nobody
+    new_folder dir
+    if [ "$(id -u)" = 0 ]; then
+        chown -R root: "$dir"
+    else
+        user=$(id -un)
+        chmod 0555 "$dir"
+    fi
+    launch st "$dir" "$user" && wait_window w "$st" || return
+    activate "$w"
+    typed '2,5*2'
+    key Return
+    check_shown "$w" '2,5*2' '5.00'
+    [ ! -e "$dir/const.txt" ] && [ ! -e "$dir/Quillet.log" ] ||
+        fail "files appeared in the read-only folder: $(ls -A "$dir" | tr '\n' ' ')"
+    [ "$user" = nobody ] || chmod 0755 "$dir"
+}
+
+case_full_disk() {
+    local dir st w
+    new_folder dir
+    launch st "$dir" && wait_window w "$st" || return
+    ln -s /dev/full "$dir/Quillet.log" # after start-up, which deletes the old log
+    activate "$w"
+    typed '2,5*Sin(Pi/6)'
+    key Return
+    check_shown "$w" '2,5*Sin(Pi/6)' '1.25'
+    [ -L "$dir/Quillet.log" ] && [ "$(readlink "$dir/Quillet.log")" = /dev/full ] ||
+        fail "Quillet.log is no longer the link to /dev/full: $(ls -l "$dir/Quillet.log" 2>&1)"
+}
+
+# ---- moving the window ------------------------------------------------------------------
+
+case_drag() { # display
+    local -x DISPLAY=$1
+    local dir st w x0 y0 x y i
+    new_folder dir
+    launch st "$dir" && wait_window w "$st" || return
+    read -r x0 y0 _ < <(geometry "$w")
+    xdotool mousemove --window "$w" 60 10 mousedown 1
+    for i in 1 2 3 4 5 6 7 8 9 10; do
+        xdotool mousemove_relative -- 10 8
+        sleep 0.03
+    done
+    sleep 0.2
+    xdotool mouseup 1
+    moved_by_drag() {
+        read -r x y _ < <(geometry "$w")
+        [ $((x - x0 - 100)) -ge -10 ] && [ $((x - x0 - 100)) -le 10 ] &&
+            [ $((y - y0 - 80)) -ge -10 ] && [ $((y - y0 - 80)) -le 10 ]
+    }
+    poll 3 moved_by_drag ||
+        fail "window at ($x, $y) after dragging LblName by (100, 80) from ($x0, $y0)"
+}
+
+# -----------------------------------------------------------------------------------------
+
+start_display display_wm wm && start_display display_bare || exit 2
+export DISPLAY=$display_wm
+
+run_case "window 410 x 80 at the top-left corner" case_first_view
+run_case "const.txt missing: created with the 4 default lines" case_const missing
+run_case "const.txt without a final CR LF left as it is" case_const 'Sin(Pi/2)\r\nCos(Pi/2)'
+run_case "const.txt ending in Ctrl+Z left as it is" case_const '1+1\r\n2*3\r\n\032'
+run_case "const.txt of 0 bytes left as it is" case_const ''
+run_case "const.txt of LF, quotes, NUL, cp1251 left as it is" case_const "'Pi\\n\"x\\000\\300\\377\\r\\n"
+run_case "old Quillet.log gone at start" case_old_log
+run_case "log lines of two calculations" case_log_lines
+run_case "invalid input: notice of 3 s, keys typed meanwhile handled afterwards" case_notice
+run_case "Alt+F4 ends with exit code 0" case_end alt+F4
+run_case "btnClose ends with exit code 0" case_end btnClose
+run_case "second copy stopped, first untouched, copy elsewhere runs" case_second_copy
+run_case "read-only folder: result and panel line, no files" case_read_only_folder
+run_case "log on a full disk: result and panel line still shown" case_full_disk
+run_case "dragging the title moves the window (openbox)" case_drag "$display_wm"
+run_case "dragging the title moves the window (no window manager)" case_drag "$display_bare"
+
+if [ ${#failed[@]} -gt 0 ]; then
+    printf 'system tests failed:%s\n' "$(printf ' "%s"' "${failed[@]}")"
+    exit 1
+fi
+echo "system tests passed"
