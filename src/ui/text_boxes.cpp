@@ -5,8 +5,11 @@
 
 #include "ui/cp1251_text.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QValidator>
 
 #include <algorithm>
@@ -93,12 +96,33 @@ void LineBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (event->matches(QKeySequence::Paste)) {
+        pasteWithinLimit();
+        event->accept();
+        return;
+    }
     const bool plainKey = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
                                                   Qt::MetaModifier));
     if (!insertToggleOn && plainKey && replacesInOverwrite(event->text()) &&
         !hasSelectedText() && cursorPosition() < text().size())
         cursorForward(true, 1);
     QLineEdit::keyPressEvent(event);
+}
+
+void LineBox::pasteWithinLimit() {
+    if (isReadOnly())
+        return;
+    QString pasted = QGuiApplication::clipboard()->text();
+    // A single-line box takes the first line only.
+    const qsizetype lineEnd = pasted.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    if (lineEnd >= 0)
+        pasted.truncate(lineEnd);
+    // A paste that does not fit goes in cut to the room left, as far as there is any.
+    const qsizetype kept = text().size() - selectedText().size();
+    const qsizetype room = std::max<qsizetype>(0, m_limit - kept);
+    if (pasted.size() > room)
+        pasted.truncate(room);
+    insert(pasted);
 }
 
 void LineBox::focusOutEvent(QFocusEvent* event) {
@@ -129,8 +153,21 @@ bool EditBox::fits(const QString& text) const {
 }
 
 void EditBox::insertClean(const QString& text) {
-    const QString clean = cp1251Only(text);
-    if (!fits(clean))
+    QString clean = cp1251Only(text);
+    if (!fits(clean)) {
+        // Cut to the room left, never splitting a line break.
+        const qsizetype now = crlfLength(toPlainText());
+        qsizetype room = m_limit - (now - crlfLength(textCursor().selectedText()));
+        qsizetype keep = 0;
+        for (; keep < clean.size() && room > 0; ++keep) {
+            const qsizetype cost = clean.at(keep) == u'\n' ? 2 : 1;
+            if (cost > room)
+                break;
+            room -= cost;
+        }
+        clean.truncate(keep);
+    }
+    if (clean.isEmpty())
         return;
     textCursor().insertText(clean);
     ensureCursorVisible();

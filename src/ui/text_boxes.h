@@ -38,6 +38,9 @@ protected:
 private:
     friend class TypingFilter;
 
+    // Inserts the clipboard's text, cut to what the typing limit leaves room for.
+    void pasteWithinLimit();
+
     int m_limit;
     qsizetype m_acceptedLength = 0;
     bool m_programText = false;

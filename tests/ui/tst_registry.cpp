@@ -1,0 +1,430 @@
+// File: tst_registry.cpp
+// The registry's binding on the real window: each place where Qt's widgets behave
+// otherwise than the program's controls, read and driven through the interface.
+#include "win_main_fixture.h"
+
+#include "calc/expression.h"
+#include "resources/bitmaps.h"
+#include "widgets/owner_button.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using quillet::registry::Event;
+using quillet::registry::Registry;
+using quillet::registry::This;
+using quillet::testing::WinMainFixture;
+
+class TestRegistry : public QObject {
+    Q_OBJECT
+
+private:
+    WinMainFixture f;
+    std::vector<std::string> m_raised; // "control:event" of every handler run
+
+    void count(std::string_view control, Event event) {
+        const std::string tag = std::string(control) + ":" +
+                                std::to_string(static_cast<int>(event));
+        f.registry->on("WinMain", control, event,
+                       [this, tag](Registry&, const This&) { m_raised.push_back(tag); });
+    }
+
+    // The exit status of a child process that runs action on a copy of this one.
+    template <typename Action> int exitStatusOf(Action action) {
+        const pid_t child = fork();
+        if (child == 0) {
+            action();
+            _exit(99);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // Types text character by character, as a keyboard layout with those letters would.
+    static void type(QWidget* widget, const QString& text) {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, {}, QString(c));
+            QApplication::sendEvent(widget, &press);
+        }
+    }
+
+    std::string value(std::string_view control) { return f.registry->value("WinMain", control); }
+
+private slots:
+    void init() {
+        f.build();
+        m_raised.clear();
+        quillet::ui::LineBox::setInsertToggle(false);
+    }
+
+    void namesIgnoreCase() {
+        f.registry->setValue("WINMAIN", "TxtCalc", "7");
+        QCOMPARE(f.registry->value("winmain", "TXTCALC"), "7");
+        QCOMPARE(f.registry->caption("winMain", "bUT12"), "+");
+        QCOMPARE(f.registry->height("WINMAIN"), 80);
+    }
+
+    void lineBoxValue_data() {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("trailing blanks dropped") << "2+3  " << "2+3";
+        QTest::newRow("leading blanks kept") << "  2+3" << "  2+3";
+        QTest::newRow("trailing tab kept") << "2\t" << "2\t";
+        QTest::newRow("blanks, tab, CR, LF only") << " \t\r\n " << "";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("cp1251 letters") << "Ж€" << "Ж€";
+    }
+
+    void lineBoxValue() {
+        QFETCH(QString, written);
+        QFETCH(QString, stored);
+        f.input()->setText("old");
+        f.registry->setValue("WinMain", "txtCalc", quillet::platform::utf8ToCp1251(
+                                                       written.toStdString()));
+        QCOMPARE(f.input()->text(), stored);
+        QCOMPARE(f.input()->cursorPosition(), 0);
+        QCOMPARE(value("txtCalc"), quillet::platform::utf8ToCp1251(stored.toStdString()));
+    }
+
+    void equalTextDoesNothing() {
+        f.input()->setText("12  ");
+        f.input()->setCursorPosition(1);
+        f.registry->setValue("WinMain", "txtCalc", "12  ");
+        QCOMPARE(f.input()->text(), "12  ");
+        QCOMPARE(f.input()->cursorPosition(), 1);
+        f.registry->setValue("WinMain", "txtCalc", "12 ");
+        QCOMPARE(f.input()->text(), "12");
+    }
+
+    void programTextIsNotLimited() {
+        const std::string longText(500, '1');
+        f.registry->setValue("WinMain", "txtCalc", longText);
+        QCOMPARE(value("txtCalc"), longText);
+    }
+
+    void editBoxKeepsTextsWithCrLf() {
+        auto* log = f.control<QPlainTextEdit>("Edit1");
+        QCOMPARE(value("Edit1"), quillet::platform::utf8ToCp1251(
+                                     "Журнал расчетов 18.12.2026 года\r\n\r\n"));
+        f.registry->setValue("WinMain", "Edit1", "a\r\nb  ");
+        QCOMPARE(log->toPlainText(), "a\nb  ");
+        QCOMPARE(value("Edit1"), "a\r\nb  ");
+        QCOMPARE(log->blockCount(), 2);
+        f.registry->setCaretPos("WinMain", "Edit1", 3);
+        QCOMPARE(log->textCursor().position(), 2);
+        QCOMPARE(f.registry->caretPos("WinMain", "Edit1"), 3);
+        f.registry->setValue("WinMain", "Edit1", "\r\n \t");
+        QCOMPARE(log->toPlainText(), QString());
+    }
+
+    void caretPos_data() {
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<int>("read");
+        QTest::newRow("bare caret") << 2 << 2 << 2;
+        QTest::newRow("selection forwards") << 1 << 3 << 3;
+        QTest::newRow("selection backwards") << 3 << 1 << 3;
+    }
+
+    void caretPos() {
+        QFETCH(int, anchor);
+        QFETCH(int, cursor);
+        QFETCH(int, read);
+        f.input()->setText("12345");
+        f.input()->setCursorPosition(anchor);
+        f.input()->cursorForward(true, cursor - anchor);
+        QCOMPARE(f.registry->caretPos("WinMain", "txtCalc"), read);
+    }
+
+    void caretWriteIsBareAndClamped_data() {
+        QTest::addColumn<int>("written");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("inside") << 2 << 2;
+        QTest::newRow("past the end") << 99 << 5;
+        QTest::newRow("before the start") << -3 << 0;
+    }
+
+    void caretWriteIsBareAndClamped() {
+        QFETCH(int, written);
+        QFETCH(int, caret);
+        f.input()->setText("12345");
+        f.input()->selectAll();
+        f.registry->setCaretPos("WinMain", "txtCalc", written);
+        QCOMPARE(f.input()->cursorPosition(), caret);
+        QVERIFY(!f.input()->hasSelectedText());
+    }
+
+    void setFocusSelectsAll() {
+        auto* result = f.control<QLineEdit>("txtRez");
+        result->setText("5.00");
+        f.registry->setFocus("WinMain", "txtRez");
+        QCOMPARE(f.focused(), result);
+        QCOMPARE(result->selectedText(), "5.00");
+    }
+
+    void addItemSelectsNothingAndRaisesNothing() {
+        auto* memory = f.control<QComboBox>("cboMem");
+        count("cboMem", Event::Change);
+        f.registry->addItem("WinMain", "cboMem", "1.00");
+        f.registry->addItem("WinMain", "cboMem", "2.00");
+        QCOMPARE(memory->count(), 2);
+        QCOMPARE(memory->currentIndex(), -1);
+        QCOMPARE(f.registry->valueNumber("WinMain", "cboMem"), 0);
+        QCOMPARE(f.registry->displayValue("WinMain", "cboMem"), "");
+        f.registry->addItem("WinMain", "cboConst", "E");
+        QCOMPARE(f.registry->valueNumber("WinMain", "cboConst"), 1);
+        QVERIFY(m_raised.empty());
+    }
+
+    void itemsByIndex() {
+        QCOMPARE(f.registry->item("WinMain", "cboConst", 1), "Sin(Pi/2)");
+        QCOMPARE(f.registry->item("WinMain", "cboConst", 3), "");
+        QCOMPARE(f.registry->item("WinMain", "cboConst", 0), "");
+        QCOMPARE(f.registry->item("WinMain", "cboConst", 4), "");
+        QCOMPARE(f.registry->displayValue("WinMain", "cboConst"), "Sin(Pi/2)");
+        f.registry->setValueNumber("WinMain", "cboConst", 2);
+        QCOMPARE(f.registry->displayValue("WinMain", "cboConst"), "Cos(Pi/2)");
+    }
+
+    void listChangeOnlyWhenTheUserPicksAnotherItem() {
+        auto* list = f.control<QComboBox>("cboConst");
+        count("cboConst", Event::Change);
+        f.registry->setValueNumber("WinMain", "cboConst", 2);
+        QVERIFY(m_raised.empty());
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(m_raised.size(), std::size_t(1));
+        QTest::keyClick(list, Qt::Key_Down); // already the last item
+        QCOMPARE(m_raised.size(), std::size_t(1));
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(m_raised.size(), std::size_t(2));
+        QCOMPARE(f.registry->valueNumber("WinMain", "cboConst"), 2);
+    }
+
+    void spinnerTakesDigitsAndStopsAtItsEnds() {
+        auto* spinner = f.control<QSpinBox>("spnPrec");
+        count("spnPrec", Event::Change);
+        QCOMPARE(f.registry->valueNumber("WinMain", "spnPrec"), 2);
+        spinner->setFocus();
+        spinner->selectAll();
+        QTest::keyClick(spinner, 'a');
+        QTest::keyClick(spinner, '-');
+        QCOMPARE(spinner->text(), "2");
+        QVERIFY(m_raised.empty());
+        QTest::keyClick(spinner, '8');
+        QCOMPARE(f.registry->valueNumber("WinMain", "spnPrec"), 8);
+        QTest::keyClick(spinner, Qt::Key_Up);
+        QTest::keyClick(spinner, Qt::Key_Up);
+        QCOMPARE(spinner->value(), 9);
+        QCOMPARE(m_raised.size(), std::size_t(2));
+        f.registry->setValueNumber("WinMain", "spnPrec", 0);
+        QCOMPARE(m_raised.size(), std::size_t(2));
+        QTest::keyClick(spinner, Qt::Key_Down);
+        QCOMPARE(spinner->value(), 0);
+        QCOMPARE(m_raised.size(), std::size_t(2));
+    }
+
+    void spinnerChangeSetsThePrecision() {
+        auto* spinner = f.control<QSpinBox>("spnPrec");
+        spinner->setFocus();
+        QTest::keyClick(spinner, Qt::Key_Up);
+        QCOMPARE(quillet::calc::engineSettings().decimals, 3);
+        spinner->selectAll();
+        QTest::keyClick(spinner, '7');
+        QCOMPARE(quillet::calc::engineSettings().decimals, 7);
+        spinner->selectAll();
+        QTest::keyClick(spinner, '2');
+        QCOMPARE(quillet::calc::engineSettings().decimals, 2);
+    }
+
+    void typingLimits_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("txtCalc") << "txtCalc" << 400;
+        QTest::newRow("txtRez") << "txtRez" << 255;
+    }
+
+    void typingLimits() {
+        QFETCH(QString, control);
+        QFETCH(int, limit);
+        auto* box = f.control<QLineEdit>(control.toStdString());
+        box->setFocus();
+        QTest::keyClicks(box, QString(limit + 5, u'+'));
+        QCOMPARE(box->text().size(), limit);
+        box->setText("12");
+        box->end(false);
+        QGuiApplication::clipboard()->setText(QString(limit, u'x') + "\r\nsecond line");
+        QTest::keySequence(box, QKeySequence::Paste);
+        QCOMPARE(box->text(), "12" + QString(limit - 2, u'x'));
+    }
+
+    void editBoxLimitCountsLineBreaksTwice() {
+        auto* log = f.control<QPlainTextEdit>("Edit1");
+        f.registry->setValue("WinMain", "Edit1", std::string(64735, 'x'));
+        log->setFocus();
+        log->moveCursor(QTextCursor::End);
+        QTest::keyClick(log, Qt::Key_Return);
+        QTest::keyClick(log, 'y');
+        QTest::keyClick(log, 'z');
+        QCOMPARE(value("Edit1"), std::string(64735, 'x') + "\r\ny");
+    }
+
+    void charactersOutsideCp1251BecomeQuestionMarks() {
+        f.input()->setFocus();
+        type(f.input(), QString::fromUtf8("Ж→"));
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("€✓"));
+        QTest::keySequence(f.input(), QKeySequence::Paste);
+        QCOMPARE(value("txtCalc"), quillet::platform::utf8ToCp1251("Ж?€?"));
+        auto* log = f.control<QPlainTextEdit>("Edit1");
+        log->clear();
+        log->setFocus();
+        type(log, QString::fromUtf8("я→"));
+        QTest::keySequence(log, QKeySequence::Paste);
+        QCOMPARE(value("Edit1"), quillet::platform::utf8ToCp1251("я?€?"));
+    }
+
+    void overwriteModeUntilInsertIsPressed() {
+        f.input()->setFocus();
+        f.setInput("123", 1);
+        QTest::keyClick(f.input(), '9');
+        QCOMPARE(f.input()->text(), "193");
+        QTest::keyClick(f.input(), 'x');
+        QCOMPARE(f.input()->text(), "19x");
+        QTest::keyClick(f.input(), '+');
+        QCOMPARE(f.input()->text(), "19x+");
+        QTest::keyClick(f.input(), '5');
+        QCOMPARE(f.input()->text(), "19x+5");
+        f.setInput("123", 0, 2);
+        QTest::keyClick(f.input(), '7');
+        QCOMPARE(f.input()->text(), "73");
+        QTest::keyClick(f.input(), Qt::Key_Insert);
+        QTest::keyClick(f.input(), '4');
+        QCOMPARE(f.input()->text(), "743");
+        // The toggle is the program's, not the box's.
+        auto* result = f.control<QLineEdit>("txtRez");
+        result->setFocus();
+        result->setText("56");
+        result->setCursorPosition(0);
+        QTest::keyClick(result, '1');
+        QCOMPARE(result->text(), "156");
+    }
+
+    void overwriteAtTheLimitStillReplaces() {
+        f.input()->setFocus();
+        f.setInput(QString(400, u'1'), 0);
+        QTest::keyClick(f.input(), '2');
+        QCOMPARE(f.input()->text(), "2" + QString(399, u'1'));
+    }
+
+    void ctrlASelectsAll() {
+        f.input()->setFocus();
+        f.setInput("2+3", 1);
+        QTest::keyClick(f.input(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(f.input()->selectedText(), "2+3");
+    }
+
+    void enterRaisesEnterInTextBoxesAndClicksButtons() {
+        count("txtCalc", Event::Enter);
+        count("txtRez", Event::Enter);
+        count("cmdEnt", Event::Click);
+        f.input()->setFocus();
+        QTest::keyClick(f.input(), Qt::Key_Return);
+        QCOMPARE(f.focused(), f.input());
+        f.control("txtRez")->setFocus();
+        QTest::keyClick(f.control("txtRez"), Qt::Key_Enter, Qt::KeypadModifier);
+        f.control("cmdEnt")->setFocus();
+        QTest::keyClick(f.control("cmdEnt"), Qt::Key_Return);
+        QTest::keyClick(f.control("cmdEnt"), Qt::Key_Space);
+        const std::vector<std::string> expected = {"txtCalc:2", "txtRez:2", "cmdEnt:0",
+                                                   "cmdEnt:0"};
+        QCOMPARE(m_raised, expected);
+    }
+
+    void waitingEnterIsAnOrdinaryKeyDuringThePump() {
+        count("txtCalc", Event::Enter);
+        count("cmdEnt", Event::Click);
+        f.input()->setFocus();
+        QCoreApplication::postEvent(f.input(),
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, {}, "\r"));
+        QCoreApplication::postEvent(f.input(),
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_7, {}, "7"));
+        QCoreApplication::postEvent(f.control("cmdEnt"),
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, {}, "\r"));
+        f.registry->processWaitingEvents();
+        QVERIFY(m_raised.empty());
+        QCOMPARE(f.input()->text(), "7");
+        QVERIFY(!f.registry->pumping());
+        QTest::keyClick(f.input(), Qt::Key_Return);
+        QCOMPARE(m_raised.size(), std::size_t(1));
+    }
+
+    void waitingClickRunsNestedDuringThePump() {
+        count("cmdEnt", Event::Click);
+        auto* button = f.control("cmdEnt");
+        const QPoint centre = button->rect().center();
+        QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, centre,
+                                                            button->mapToGlobal(centre),
+                                                            Qt::LeftButton, Qt::LeftButton, {}));
+        QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, centre,
+                                                            button->mapToGlobal(centre),
+                                                            Qt::LeftButton, {}, {}));
+        f.registry->processWaitingEvents();
+        QCOMPARE(m_raised.size(), std::size_t(1));
+    }
+
+    void thisStaysValidAcrossNestedEvents() {
+        std::vector<std::string> seen;
+        f.registry->on("WinMain", "But1", Event::Click, [&](Registry&, const This& self) {
+            seen.push_back(self.control);
+        });
+        f.registry->on("WinMain", "cmdMem", Event::Click, [&](Registry&, const This& self) {
+            QTest::mouseClick(f.control("But1"), Qt::LeftButton);
+            seen.push_back(self.window + "." + self.control);
+        });
+        f.click("cmdMem");
+        const std::vector<std::string> expected = {"But1", "WinMain.cmdMem"};
+        QCOMPARE(seen, expected);
+    }
+
+    void pictureLoadsAndRedraws() {
+        auto* button = f.control<quillet::widgets::OwnerButton>("btnFB");
+        QCOMPARE(f.registry->picture("WinMain", "btnFB"), "CMAX");
+        f.registry->setPicture("WinMain", "btnFB", "CMIN");
+        QCOMPARE(f.registry->picture("WinMain", "btnFB"), "CMIN");
+        QCOMPARE(button->look().picture, quillet::resources::bitmap("CMIN"));
+        f.registry->setPicture("WinMain", "btnFB", "NOSUCH");
+        QVERIFY(button->look().picture.isNull());
+    }
+
+    void heightKeepsPositionAndWidth() {
+        const QPoint before = f.window->pos();
+        f.registry->setHeight("WinMain", 270);
+        QCOMPARE(f.registry->height("WinMain"), 270);
+        QCOMPARE(f.registry->width("WinMain"), 410);
+        QCOMPARE(f.window->pos(), before);
+    }
+
+    void minimizeKeepsTheHeight() {
+        f.registry->setHeight("WinMain", 135);
+        f.registry->minimize("WinMain");
+        QVERIFY(f.window->isMinimized());
+        f.window->showNormal();
+        QCOMPARE(f.window->height(), 135);
+    }
+
+    void releaseAndCloseEndTheProcessWithZero() {
+        QCOMPARE(exitStatusOf([&] { f.registry->release("WinMain"); }), 0);
+        QCOMPARE(exitStatusOf([&] { f.click("btnClose"); }), 0);
+        QCOMPARE(exitStatusOf([&] { f.window->close(); }), 0);
+        QVERIFY(f.window->isVisible());
+    }
+};
+
+QTEST_MAIN(TestRegistry)
+#include "tst_registry.moc"
