@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers of the system tests: displays, starting and ending copies of the calculator, the
 # user's mouse and keyboard, the clipboard, and the log file's bytes. Sourced by run.sh,
 # which sets $root (a scratch folder removed at the end) before calling anything here.

@@ -158,12 +158,11 @@ case_second_copy() {
     local dir st w before
     new_folder dir
     launch st "$dir" && wait_window w "$st" || return
-    activate "$w"
-    typed '1+1'
-    key Return
-    poll 5 eval '[ "$(log_entries "$dir/Quillet.log")" -ge 1 ]' || { fail "first copy wrote no log line"; return; }
+    # What the first copy's start-up left is gone; a second copy that went on with start-up
+    # would delete this log and create const.txt again.
+    printf " the first copy's log\r\n" >"$dir/Quillet.log"
     before=$(md5sum <"$dir/Quillet.log")
-    rm "$dir/const.txt" # a second copy that went on with start-up would create it again
+    rm -f "$dir/const.txt"
 
     local st2 box text rc
     launch st2 "$dir" && wait_window box "$st2" Stop || return
@@ -182,6 +181,7 @@ case_second_copy() {
     [ ! -e "$dir/const.txt" ] || fail "second copy created const.txt"
     running "$st" && [ -n "$(window_of "$st")" ] || fail "the first copy is gone"
 
+    # shellcheck disable=SC2034 # w3 is set by wait_window
     local other st3 w3
     new_folder other
     launch st3 "$other" && wait_window w3 "$st3" || return
