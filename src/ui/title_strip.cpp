@@ -34,9 +34,10 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (m_window)
+            const bool release = event->type() == QEvent::MouseButtonRelease;
+            if (m_window && (release || (mouse->buttons() & Qt::LeftButton)))
                 m_window->move(m_start + mouse->globalPosition().toPoint() - m_cursor);
-            if (event->type() == QEvent::MouseButtonRelease || !(mouse->buttons() & Qt::LeftButton))
+            if (release)
                 stop();
         }
         return QObject::eventFilter(watched, event);
@@ -65,7 +66,9 @@ void MOVEACTIVEWINDOW(QWidget* window) {
             if (!target)
                 return;
             QWindow* handle = target->windowHandle();
-            if (!handle || !handle->startSystemMove())
+            // A click that is already over has nothing to move.
+            if ((!handle || !handle->startSystemMove()) &&
+                (QGuiApplication::mouseButtons() & Qt::LeftButton))
                 new MouseFollower(target);
         },
         Qt::QueuedConnection);
