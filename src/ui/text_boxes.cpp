@@ -140,6 +140,8 @@ EditBox::EditBox(int typingLimit, QWidget* parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The window's dialog keys: Tab moves on to the next control.
+    setTabChangesFocus(true);
 }
 
 qsizetype EditBox::crlfLength(const QString& text) {

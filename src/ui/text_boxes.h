@@ -47,7 +47,7 @@ private:
 };
 
 // The multi-line edit box: wraps at its right edge, vertical scroll bar, Enter breaks the
-// line. Its length counts a line break as two characters, as CR LF.
+// line, Tab moves the focus on. Its length counts a line break as two characters, as CR LF.
 class EditBox : public QPlainTextEdit {
     Q_OBJECT
 public:

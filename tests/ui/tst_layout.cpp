@@ -1,0 +1,390 @@
+// File: tst_layout.cpp
+// WinMain against its control table: creation order, kinds, places, fonts and settings of
+// all 51 controls, the tooltips, and the pixels of a grab of the window at each height.
+#include "win_main_fixture.h"
+
+#include "resources/bitmaps.h"
+#include "ui/static_controls.h"
+#include "widgets/balloon_tips.h"
+#include "widgets/owner_button.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+
+using quillet::testing::WinMainFixture;
+using quillet::widgets::OwnerButton;
+
+namespace {
+
+struct Row {
+    QString name;
+    QString kind;
+    QRect rect; // height -1: the closed field's height follows from the font
+};
+
+std::vector<Row> controlTable() {
+    std::vector<Row> rows = {
+        {"ImgTop", "image", {0, 0, 410, 22}},
+        {"LblName", "label", {0, 3, 296, 25}},
+        {"btnClose", "button", {380, 1, 26, 19}},
+        {"ButMin", "button", {352, 1, 26, 19}},
+        {"btnFB", "button", {324, 1, 26, 19}},
+        {"btnHP", "button", {296, 1, 26, 19}},
+        {"LblL1", "label", {0, 20, 410, 1}},
+        {"ButClear", "button", {5, 26, 21, 21}},
+        {"txtCalc", "text", {28, 25, 250, 21}},
+        {"cmdEnt", "button", {282, 26, 21, 21}},
+        {"txtRez", "text", {305, 25, 100, 21}},
+    };
+    const int padX[] = {5,   27,  49,  71,  93,  115, 137, 159, 181,
+                        203, 225, 250, 272, 294, 316, 338, 363, 385};
+    for (int i = 0; i < 18; ++i)
+        rows.push_back({QStringLiteral("But%1").arg(i + 1), "button", {padX[i], 52, 22, 22}});
+    rows.push_back({"cmdMem", "button", {7, 85, 21, 21}});
+    rows.push_back({"cboMem", "combo", {30, 85, 120, -1}});
+    rows.push_back({"cboConst", "combo", {155, 85, 170, -1}});
+    rows.push_back({"spnPrec", "spinner", {330, 85, 40, 21}});
+    rows.push_back({"cmdLog", "button", {382, 85, 21, 21}});
+    for (int i = 0; i < 12; ++i)
+        rows.push_back({QStringLiteral("butF_%1").arg(i + 1), "button", {7 + 33 * i, 112, 32, 16}});
+    rows.push_back({"Edit1", "edit", {5, 135, 400, 125}});
+    rows.push_back({"lblW1", "label", {0, 0, 409, 1}});
+    rows.push_back({"lblW2", "label", {0, 0, 1, 269}});
+    rows.push_back({"lblW3", "label", {0, 269, 409, 1}});
+    rows.push_back({"lblW4", "label", {409, 0, 1, 270}});
+    return rows;
+}
+
+QString kindOf(QWidget* w) {
+    if (qobject_cast<quillet::ui::ImageControl*>(w))
+        return "image";
+    if (qobject_cast<QLabel*>(w))
+        return "label";
+    if (qobject_cast<OwnerButton*>(w))
+        return "button";
+    if (qobject_cast<quillet::ui::LineBox*>(w))
+        return "text";
+    if (qobject_cast<QComboBox*>(w))
+        return "combo";
+    if (qobject_cast<QSpinBox*>(w))
+        return "spinner";
+    if (qobject_cast<QPlainTextEdit*>(w))
+        return "edit";
+    return "?";
+}
+
+const QColor kBack(196, 255, 196);
+const QColor kWhite(255, 255, 255);
+const QColor kBlack(0, 0, 0);
+const QColor kPadFace(104, 104, 104);
+const QColor kToolFace(0, 220, 0);
+
+bool isPadGreen(QRgb p) {
+    return qGreen(p) > 200 && qRed(p) < 60 && qBlue(p) < 60;
+}
+
+} // namespace
+
+class TestLayout : public QObject {
+    Q_OBJECT
+
+private:
+    WinMainFixture f;
+
+    QImage grabAt(int height) {
+        f.registry->setHeight("WinMain", height);
+        return f.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // True when some pixel of rect in image satisfies test.
+    template <typename Test> static bool anyPixel(const QImage& image, const QRect& rect, Test test) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                if (test(image.pixel(x, y)))
+                    return true;
+        return false;
+    }
+
+private slots:
+    void init() { f.build({"Sin(Pi/2)", "Cos(Pi/2)", ""}); }
+
+    void window() {
+        const Qt::WindowFlags flags = f.window->windowFlags();
+        QVERIFY(flags & Qt::FramelessWindowHint);
+        QVERIFY(flags & Qt::WindowStaysOnTopHint);
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(f.window->windowTitle(), "Quillet-RV");
+        QCOMPARE(f.window->geometry(), QRect(0, 0, 410, 80));
+        QCOMPARE(f.window->minimumWidth(), 410);
+        QCOMPARE(f.window->maximumWidth(), 410);
+        QCOMPARE(f.window->minimumHeight(), f.window->maximumHeight());
+        QVERIFY(!f.window->windowIcon().isNull());
+        QCOMPARE(f.focused(), f.input());
+    }
+
+    void controlTableInCreationOrder() {
+        const std::vector<Row> rows = controlTable();
+        QList<QWidget*> children;
+        for (QObject* child : f.window->children())
+            if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow())
+                children.push_back(w);
+        QCOMPARE(children.size(), qsizetype(51));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const Row& row = rows[i];
+            QWidget* w = f.control(row.name.toStdString());
+            QVERIFY2(w == children[qsizetype(i)], qPrintable(row.name));
+            QCOMPARE(kindOf(w), row.kind);
+            QRect expected = row.rect;
+            if (expected.height() < 0)
+                expected.setHeight(w->height());
+            QVERIFY2(w->geometry() == expected, qPrintable(row.name));
+        }
+        QCOMPARE(f.control("cboMem")->height(), f.control("cboMem")->sizeHint().height());
+    }
+
+    void tabOrderIsCreationOrder() {
+        QStringList expected;
+        for (const Row& row : controlTable())
+            if (f.control(row.name.toStdString())->focusPolicy() & Qt::TabFocus)
+                expected << row.name;
+        QCOMPARE(expected.size(), qsizetype(44));
+        QStringList chain;
+        QWidget* w = f.input();
+        for (int i = 0; i < expected.size(); ++i) {
+            for (const Row& row : controlTable())
+                if (f.control(row.name.toStdString()) == w)
+                    chain << row.name;
+            QTest::keyClick(w, Qt::Key_Tab);
+            w = f.focused();
+        }
+        // The chain starts at txtCalc and comes round to it.
+        const qsizetype start = expected.indexOf("txtCalc");
+        QCOMPARE(chain, expected.mid(start) + expected.first(start));
+    }
+
+    void fontsAndTexts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("LblName") << "LblName" << "Times" << 10 << true;
+        QTest::newRow("txtCalc") << "txtCalc" << "Arial" << 10 << true;
+        QTest::newRow("txtRez") << "txtRez" << "Arial" << 10 << true;
+        QTest::newRow("cboMem") << "cboMem" << "Arial" << 9 << false;
+        QTest::newRow("cboConst") << "cboConst" << "Arial" << 9 << false;
+        QTest::newRow("spnPrec") << "spnPrec" << "Courier" << 10 << true;
+        QTest::newRow("Edit1") << "Edit1" << "Arial" << 9 << false;
+    }
+
+    void fontsAndTexts() {
+        QFETCH(QString, name);
+        QFETCH(QString, family);
+        QFETCH(int, points);
+        QFETCH(bool, bold);
+        const QFont font = f.control(name.toStdString())->font();
+        QCOMPARE(font.family(), family);
+        QCOMPARE(font.pointSize(), points);
+        QCOMPARE(font.bold(), bold);
+    }
+
+    void buttonLooks() {
+        for (const Row& row : controlTable()) {
+            auto* button = f.control<OwnerButton>(row.name.toStdString());
+            if (!button)
+                continue;
+            const auto& look = button->look();
+            const bool charPad = row.name.startsWith("But") && row.name != "ButMin" &&
+                                 row.name != "ButClear";
+            const bool funcPad = row.name.startsWith("butF_");
+            const bool strip = row.rect.y() == 1;
+            const QColor face = charPad || funcPad ? kPadFace : strip ? kBlack : kToolFace;
+            QVERIFY2(look.face == face, qPrintable(row.name));
+            QCOMPARE(look.flat, !charPad);
+            if (charPad || funcPad) {
+                QCOMPARE(look.caption, QColor(0, 255, 0));
+                QCOMPARE(look.font.family(), charPad ? "Courier" : "Arial");
+                QCOMPARE(look.font.pointSize(), charPad ? 10 : 8);
+                QVERIFY(look.font.bold());
+                QCOMPARE(look.text.toStdString(),
+                         f.registry->caption("WinMain", row.name.toStdString()));
+                QVERIFY(look.picture.isNull());
+            } else {
+                QVERIFY2(!look.picture.isNull(), qPrintable(row.name));
+                QVERIFY(look.text.isEmpty());
+            }
+            QVERIFY(button->focusPolicy() & Qt::TabFocus);
+        }
+        const std::pair<const char*, const char*> pictures[] = {
+            {"btnClose", "CLOSEWIN"}, {"ButMin", "MINWIN"}, {"btnFB", "CMAX"},
+            {"btnHP", "HEL"},         {"ButClear", "CLEAR"}, {"cmdEnt", "CALCU"},
+            {"cmdMem", "MEM"},        {"cmdLog", "LOG"}, {"ImgTop", "TOPLINE"}};
+        for (const auto& [name, picture] : pictures)
+            QCOMPARE(f.registry->picture("WinMain", name), picture);
+    }
+
+    void settings() {
+        QCOMPARE(f.control<quillet::ui::LineBox>("txtCalc")->typingLimit(), 400);
+        QCOMPARE(f.control<quillet::ui::LineBox>("txtRez")->typingLimit(), 255);
+        QVERIFY(!f.control<QLineEdit>("txtRez")->isReadOnly());
+        auto* log = f.control<quillet::ui::EditBox>("Edit1");
+        QCOMPARE(log->typingLimit(), 64738);
+        QCOMPARE(log->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(log->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(log->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QVERIFY(!log->isReadOnly());
+        auto* spinner = f.control<QSpinBox>("spnPrec");
+        QCOMPARE(spinner->minimum(), 0);
+        QCOMPARE(spinner->maximum(), 9);
+        QCOMPARE(spinner->value(), 2);
+        QVERIFY(!spinner->wrapping());
+        auto* memory = f.control<QComboBox>("cboMem");
+        auto* constants = f.control<QComboBox>("cboConst");
+        QVERIFY(!memory->isEditable() && !constants->isEditable());
+        QCOMPARE(memory->count(), 0);
+        QCOMPARE(memory->currentIndex(), -1);
+        QCOMPARE(constants->count(), 3);
+        QCOMPARE(constants->currentIndex(), 0);
+        auto* name = f.control<QLabel>("LblName");
+        QCOMPARE(name->text(), "  Quillet-RV");
+        QCOMPARE(name->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        QVERIFY(!name->autoFillBackground());
+        QCOMPARE(name->palette().color(QPalette::WindowText), kWhite);
+        QVERIFY(f.control("LblL1")->autoFillBackground());
+    }
+
+    void tooltips_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("btnClose") << "btnClose" << "Завершить работу программы";
+        QTest::newRow("ButMin") << "ButMin" << "Свернуть";
+        QTest::newRow("btnFB") << "btnFB" << "Открыть/скрыть дополнительную панель";
+        QTest::newRow("btnHP") << "btnHP" << "Описание программы";
+        QTest::newRow("ButClear") << "ButClear" << "Очистить поле ввода";
+        QTest::newRow("txtCalc") << "txtCalc" << "Поле ввода выражения для расчета";
+        QTest::newRow("cmdEnt") << "cmdEnt" << "Вычислить выражение";
+        QTest::newRow("txtRez") << "txtRez" << "Результат расчета";
+        QTest::newRow("cmdMem") << "cmdMem" << "Занести результат в память";
+        QTest::newRow("cboMem") << "cboMem" << "Вставить значения из памяти";
+        QTest::newRow("cboConst") << "cboConst" << "Вставить собственное выражение";
+        QTest::newRow("spnPrec") << "spnPrec" << "Точность вычислений";
+        QTest::newRow("cmdLog") << "cmdLog" << "Просмотреть журнал расчетов";
+        for (const char* none : {"But1", "butF_12", "LblName", "ImgTop", "Edit1", "lblW1"})
+            QTest::newRow(none) << none << QString();
+    }
+
+    void tooltips() {
+        QFETCH(QString, control);
+        QFETCH(QString, tip);
+        QWidget* w = f.control(control.toStdString());
+        auto& tips = f.window->tips();
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(w, &enter);
+        if (tip.isEmpty()) {
+            QTest::qWait(quillet::widgets::BalloonTips::kDelayMs + 200);
+            QCOMPARE(tips.shownText(), QString());
+        } else {
+            QTRY_COMPARE(tips.shownText(), tip);
+        }
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(w, &leave);
+    }
+
+    void tipColours() {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(f.control("txtCalc"), &enter);
+        QTRY_VERIFY(!f.window->tips().shownText().isEmpty());
+        const QImage tip = f.window->tips().balloon()->grab().toImage();
+        const QRect all = tip.rect();
+        QVERIFY(anyPixel(tip, all, [](QRgb p) { return QColor(p) == kBack; }));
+        QVERIFY(anyPixel(tip, all, [](QRgb p) { return qRed(p) > 200 && qGreen(p) < 60; }));
+    }
+
+    void pixelsAtEachHeight_data() {
+        QTest::addColumn<int>("height");
+        QTest::newRow("80") << 80;
+        QTest::newRow("135") << 135;
+        QTest::newRow("270") << 270;
+    }
+
+    void pixelsAtEachHeight() {
+        QFETCH(int, height);
+        const QImage shot = grabAt(height);
+        QCOMPARE(shot.size(), QSize(410, height));
+        auto at = [&](int x, int y) { return QColor(shot.pixel(x, y)); };
+
+        // Frame: light top and left, dark right, and the dark bottom only at 270.
+        for (int x = 0; x < 409; ++x)
+            QVERIFY2(at(x, 0) == kWhite, qPrintable(QString::number(x)));
+        for (int y = 0; y < height; ++y) {
+            QCOMPARE(at(409, y), kBlack);
+            QCOMPARE(at(0, y), y == 269 ? kBlack : kWhite);
+        }
+        if (height == 270)
+            for (int x = 0; x < 409; ++x)
+                QCOMPARE(at(x, 269), kBlack);
+
+        // The strip: black, with the white line at row 20 and black row 21.
+        for (int x = 1; x < 409; ++x) {
+            QCOMPARE(at(x, 20), kWhite);
+            QCOMPARE(at(x, 21), kBlack);
+        }
+        for (int y = 1; y < 20; ++y)
+            QCOMPARE(at(407, y), kBlack);
+        QVERIFY(anyPixel(shot, QRect(1, 3, 150, 17), [](QRgb p) { return QColor(p) == kWhite; }));
+
+        // Back colour between the controls.
+        QCOMPARE(at(200, 77), kBack);
+        QCOMPARE(at(3, 30), kBack);
+
+        // Pads: face inside the frame, green caption in the middle.
+        for (int i = 1; i <= 18; ++i) {
+            const QRect r = f.control(("But" + std::to_string(i)).c_str())->geometry();
+            QCOMPARE(at(r.x() + 2, r.y() + 2), kPadFace);
+            QVERIFY2(anyPixel(shot, r.adjusted(4, 4, -4, -4), isPadGreen), qPrintable(QString::number(i)));
+        }
+        if (height >= 135) {
+            QCOMPARE(at(3, 95), kBack);
+            for (int i = 1; i <= 12; ++i) {
+                const QRect r = f.control(("butF_" + std::to_string(i)).c_str())->geometry();
+                QCOMPARE(at(r.x() + 1, r.y() + 1), kPadFace);
+                QVERIFY(anyPixel(shot, r.adjusted(2, 2, -2, -2), isPadGreen));
+            }
+        }
+        if (height == 270) {
+            const QRect log = f.control("Edit1")->geometry();
+            QVERIFY(at(log.x() + 5, log.bottom() - 5) != kBack);
+        }
+    }
+
+    // Pixels of a picture's top-left colour are left undrawn: the face shows there.
+    void picturesAreDrawnTransparently_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("ButClear") << "ButClear" << "CLEAR";
+        QTest::newRow("cmdMem") << "cmdMem" << "MEM";
+        QTest::newRow("cmdEnt") << "cmdEnt" << "CALCU";
+        QTest::newRow("cmdLog") << "cmdLog" << "LOG";
+    }
+
+    void picturesAreDrawnTransparently() {
+        QFETCH(QString, button);
+        QFETCH(QString, picture);
+        const QImage shot = grabAt(135);
+        const QRect r = f.control(button.toStdString())->geometry();
+        const QColor transparent =
+            quillet::resources::transparentColor(quillet::resources::bitmap(picture.toStdString()));
+        QVERIFY(transparent.isValid());
+        QVERIFY(!anyPixel(shot, r.adjusted(1, 1, -1, -1),
+                          [&](QRgb p) { return QColor(p) == transparent; }));
+        QVERIFY(anyPixel(shot, r.adjusted(1, 1, -1, -1),
+                         [](QRgb p) { return QColor(p) == kToolFace; }));
+        QVERIFY(anyPixel(shot, r.adjusted(1, 1, -1, -1), [](QRgb p) {
+            return QColor(p) != kToolFace;
+        }));
+    }
+};
+
+QTEST_MAIN(TestLayout)
+#include "tst_layout.moc"
