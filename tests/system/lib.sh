@@ -99,7 +99,7 @@ running() { [ ! -e "$1/rc" ]; }
 # window_of <state> [title]: prints the id of the run's visible window with that title.
 window_of() {
     local st=$1 title=${2:-Quillet-RV} w
-    w=$(xdotool search --onlyvisible --pid "$(pid_of "$st")" --name "^$title\$" 2>/dev/null |
+    w=$(xdotool search --all --onlyvisible --pid "$(pid_of "$st")" --name "^$title\$" 2>/dev/null |
         head -n 1)
     [ -n "$w" ] && echo "$w"
 }
@@ -166,6 +166,20 @@ copy_text() {
     key ctrl+a ctrl+c
     poll 3 eval 'text=$(clipboard) && [ "$text" != "$nothing_copied" ]' || text=
     printf '%s' "$text" | tr -d '\r'
+}
+
+# read_text <window>: the text a reader sees in the window (tesseract, Russian and English).
+read_text() {
+    import -silent -window "$1" png:- 2>/dev/null | convert png:- -resize 300% png:- |
+        tesseract stdin stdout -l rus+eng --psm 6 2>/dev/null | tr '\n' ' '
+}
+
+# owner_shown <window>: the window is transient for a window that is on the screen (Qt makes
+# a dialog without a parent transient for its hidden group leader).
+owner_shown() {
+    local owner
+    owner=$(xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
+    [ -n "$owner" ] && xwininfo -id "$owner" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
 
 # darkest <window> <geometry>: the darkest grey (0 black .. 1 white) inside a part of the

@@ -12,7 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 [ $# -eq 1 ] && [ -x "$1" ] || { echo "usage: $0 <path of the built quillet>" >&2; exit 2; }
 exe=$(realpath "$1")
-for tool in Xvfb openbox xdotool xwininfo xprop xdpyinfo xclip import iconv setpriv; do
+for tool in Xvfb openbox xdotool xwininfo xprop xdpyinfo xclip import tesseract iconv setpriv; do
     command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 2; }
 done
 
@@ -126,6 +126,7 @@ case_notice() {
     poll 3 notice_shown || { fail "no notice seen in txtCalc within 3 s of 2+ and Enter"; return; }
     seen=$(date +%s.%N)
     # typed while the notice blocks the program: handled afterwards, on the restored text
+    key End
     typed '3'
     key Return
     poll 10 eval '! notice_shown' || { fail "the notice was still shown 10 s later"; return; }
@@ -167,13 +168,12 @@ case_second_copy() {
     local st2 box text rc
     launch st2 "$dir" && wait_window box "$st2" Stop || return
     [ -z "$(window_of "$st2")" ] || fail "the second copy shows a window of its own"
-    activate "$box"
-    printf '%s' "$nothing_copied" | xclip -i -selection clipboard >/dev/null 2>&1
-    key ctrl+c
-    poll 3 eval 'text=$(clipboard) && [ "$text" != "$nothing_copied" ]' || text=
-    text=$(tr -d '\r' <<<"$text")
+    text=$(read_text "$box")
     [[ $text == *"Программа уже запущена"* ]] || fail "stop message reads: '$text'"
-    [ "$(grep -cx 'OK *' <<<"$text")" = 1 ] || fail "stop message buttons: '$text'"
+    xprop -id "$box" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE ||
+        fail "stop message not kept on top: $(xprop -id "$box" _NET_WM_STATE)"
+    owner_shown "$box" && fail "stop message owned by a window: $(xprop -id "$box" WM_TRANSIENT_FOR)"
+    activate "$box"
     key Return
     rc=$(wait_exit "$st2") || { fail "second copy still running 5 s after OK"; return; }
     [ "$rc" = 0 ] || fail "second copy's exit code $rc"
