@@ -108,7 +108,7 @@ void characterPad(WindowBuilder& w) {
     look.flat = false;
     look.font = controlFont(QStringLiteral("Courier"), 10, true);
     int x = kLeftMargin;
-    for (int i = 1; i <= static_cast<int>(kCharacterPad.size()); ++i) {
+    for (std::size_t i = 1; i <= kCharacterPad.size(); ++i) {
         if (i == 12 || i == 17)
             x += 3;
         const std::string name = "But" + std::to_string(i);
@@ -147,7 +147,7 @@ void functionPad(WindowBuilder& w) {
     look.flat = true;
     look.font = controlFont(QStringLiteral("Arial"), 8, true);
     int x = 7;
-    for (int i = 1; i <= static_cast<int>(kFunctionPad.size()); ++i) {
+    for (std::size_t i = 1; i <= kFunctionPad.size(); ++i) {
         const std::string name = "butF_" + std::to_string(i);
         w.button(name, QRect(x, kFunctionPadY, 32, 16), look, {}, kFunctionPad[i - 1]);
         handle(w, name, Event::Click, editing::functionPadClick);
