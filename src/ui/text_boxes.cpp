@@ -5,9 +5,12 @@
 
 #include "ui/cp1251_text.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QValidator>
@@ -123,6 +126,18 @@ void LineBox::pasteWithinLimit() {
     if (pasted.size() > room)
         pasted.truncate(room);
     insert(pasted);
+}
+
+void LineBox::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(QLineEdit::tr("&Paste"))) {
+            action->disconnect();
+            connect(action, &QAction::triggered, this, [this] { pasteWithinLimit(); });
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void LineBox::focusOutEvent(QFocusEvent* event) {

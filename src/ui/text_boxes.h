@@ -33,12 +33,14 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     friend class TypingFilter;
 
-    // Inserts the clipboard's text, cut to what the typing limit leaves room for.
+    // Inserts the clipboard's first line, cut to what the typing limit leaves room for;
+    // the Paste key and the context menu's Paste both come here.
     void pasteWithinLimit();
 
     int m_limit;

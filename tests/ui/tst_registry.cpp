@@ -9,6 +9,8 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
@@ -262,6 +264,19 @@ private slots:
         QGuiApplication::clipboard()->setText(QString(limit, u'x') + "\r\nsecond line");
         QTest::keySequence(box, QKeySequence::Paste);
         QCOMPARE(box->text(), "12" + QString(limit - 2, u'x'));
+
+        // The context menu's Paste follows the same rule.
+        box->setText("3");
+        box->end(false);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(box, &menuEvent);
+        QMenu* menu = box->findChild<QMenu*>();
+        QVERIFY(menu);
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(QLineEdit::tr("&Paste")))
+                action->trigger();
+        QCOMPARE(box->text(), "3" + QString(limit - 1, u'x'));
+        menu->close();
     }
 
     void editBoxLimitCountsLineBreaksTwice() {
