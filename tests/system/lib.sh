@@ -68,7 +68,7 @@ new_folder() {
 # its own, with a clean environment; sets <var> to the run's state folder, which holds its
 # pid, stdout and stderr, and its exit code once it has ended.
 launch() {
-    local _var=$1 _dir=$2 _user=${3:-root} _st _home _as=()
+    local _var=$1 _dir=$2 _user=${3:-$(id -un)} _st _home _as=()
     runs=$((runs + 1))
     _st="$root/run.$runs"
     mkdir -p "$_st/cwd"
@@ -76,9 +76,9 @@ launch() {
     if [ ! -d "$_home" ]; then
         mkdir -p "$_home/runtime"
         chmod 0700 "$_home" "$_home/runtime"
-        chown -R "$_user:" "$_home"
+        [ "$_user" = "$(id -un)" ] || chown -R "$_user:" "$_home"
     fi
-    [ "$_user" = root ] ||
+    [ "$_user" = "$(id -un)" ] ||
         _as=(setpriv --reuid="$_user" --regid="$(id -g "$_user")" --clear-groups --)
     (
         cd "$_st/cwd" || exit
@@ -168,11 +168,15 @@ copy_text() {
     printf '%s' "$text" | tr -d '\r'
 }
 
-# read_text <window>: the text a reader sees in the window (tesseract, Russian and English).
+# read_text <window or PNG file>: the text a reader sees there (tesseract, Russian and
+# English).
 read_text() {
-    import -silent -window "$1" png:- 2>/dev/null | convert png:- -resize 300% png:- |
+    if [ -f "$1" ]; then cat "$1"; else import -silent -window "$1" png:- 2>/dev/null; fi |
+        convert png:- -resize 300% png:- |
         tesseract stdin stdout -l rus+eng --psm 6 2>/dev/null | tr '\n' ' '
 }
+
+since() { awk -v a="$1" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }'; }
 
 # owner_shown <window>: the window is transient for a window that is on the screen (Qt makes
 # a dialog without a parent transient for its hidden group leader).

@@ -24,6 +24,7 @@ chmod 0755 "$root" # the unprivileged user must reach its copy of the program
 cleanup() {
     end_all_runs
     stop_displays
+    chmod -R u+w "$root" 2>/dev/null # a read-only folder left by a case that failed
     rm -rf "$root"
 }
 trap cleanup EXIT
@@ -115,30 +116,35 @@ notice_area=100x13+108+29
 notice_shown() { awk -v v="$(darkest "$w" "$notice_area")" 'BEGIN { exit !(v != "" && v < 0.5) }'; }
 
 case_notice() {
-    local dir st w first seen gone last
+    local dir st w first sent seen gone last
     new_folder dir
     launch st "$dir" && wait_window w "$st" || return
     activate "$w"
     typed '2+'
     ! notice_shown || { fail "txtCalc not blank where the notice shows, before Enter"; return; }
-    first=$(date +%s)
+    first=$(date +%s) sent=$(date +%s.%N)
     key Return
     poll 3 notice_shown || { fail "no notice seen in txtCalc within 3 s of 2+ and Enter"; return; }
     seen=$(date +%s.%N)
+    import -silent -window "$w" -crop 244x17+31+27 +repage "$root/notice.png"
     # typed while the notice blocks the program: handled afterwards, on the restored text
     key End
     typed '3'
     key Return
+    notice_shown ||
+        { fail "the notice was gone $(since "$sent") s after Enter, before the keys typed during it were sent"; return; }
     poll 10 eval '! notice_shown' || { fail "the notice was still shown 10 s later"; return; }
     gone=$(date +%s.%N)
     poll 5 eval '[ "$(log_entries "$dir/Quillet.log")" -ge 1 ]'
     last=$(date +%s)
     check_log "$dir/Quillet.log" "$first" "$last" '2+3=5.00' || return
-    local logged after
+    local logged after text
     logged=$(iconv -f CP1251 -t UTF-8 "$dir/Quillet.log" | sed -n '6s/^ \([0-9:]*\) .*/\1/p')
     after=$(( ($(sod "$logged") - $(sod "$(date -d "@$first" +%T)") + 86400) % 86400 ))
     [ "$after" -ge 3 ] ||
         fail "2+3 logged at $logged, $after s after Enter on 2+ at $(date -d "@$first" +%T): the notice did not hold the input 3 s (seen for $(awk -v a="$seen" -v b="$gone" 'BEGIN { printf "%.1f", b - a }') s)"
+    text=$(read_text "$root/notice.png")
+    [[ $text == *"Неверное выражение!"* ]] || fail "txtCalc showed '$text' during the notice"
 }
 
 # ---- ending the run ---------------------------------------------------------------------
@@ -228,7 +234,6 @@ case_read_only_folder() {
     check_shown "$w" '2,5*2' '5.00'
     [ ! -e "$dir/const.txt" ] && [ ! -e "$dir/Quillet.log" ] ||
         fail "files appeared in the read-only folder: $(ls -A "$dir" | tr '\n' ' ')"
-    [ "$user" = nobody ] || chmod 0755 "$dir"
 }
 
 case_full_disk() {
