@@ -17,6 +17,15 @@
 namespace quillet::ui {
 
 QFont controlFont(const QString& family, int points, bool bold) {
+    // The metric-compatible faces of fonts-liberation, whatever else fontconfig would pick
+    // for these names, so that the window looks the same on every machine.
+    static const bool substituted = [] {
+        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("Times"), QStringLiteral("Liberation Serif"));
+        QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
+        return true;
+    }();
+    (void)substituted;
     QFont font(family, points, bold ? QFont::Bold : QFont::Normal);
     if (family == u"Times")
         font.setStyleHint(QFont::Serif);

@@ -1,0 +1,100 @@
+#include "app/startup.h"
+
+#include "calc/calculate_command.h"
+#include "calc/expression.h"
+#include "editing/constants_file.h"
+#include "log/calculation_log.h"
+#include "platform/cp1251.h"
+#include "platform/executable.h"
+#include "platform/files.h"
+#include "platform/instance_lock.h"
+#include "platform/local_time.h"
+#include "ui/qt_registry.h"
+#include "ui/win_main.h"
+#include "values/program_values.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
+
+namespace quillet::app {
+namespace {
+
+QColor qColor(values::Rgb c) { return QColor(c.red, c.green, c.blue); }
+
+// Qt ends the process with a page of diagnostics when it finds no display; say it in one
+// line instead, before Qt tries.
+bool displayReachable() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform != nullptr && *platform != '\0' && std::strncmp(platform, "xcb", 3) != 0)
+        return true; // another platform plugin decides for itself
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool ok = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return ok;
+}
+
+// The stop message of a second copy: on top of everything, owned by no window.
+void showStopMessage() {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Stop"),
+                    QStringLiteral("Программа уже запущена"), QMessageBox::Ok);
+    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void wireCalculateCommand(ui::QtRegistry& registry) {
+    const auto calculate = [](registry::Registry& r, const registry::This&) {
+        calc::ENTCLICK(r);
+    };
+    registry.on("WinMain", "txtCalc", registry::Event::Enter, calculate);
+    registry.on("WinMain", "cmdEnt", registry::Event::Click, calculate);
+}
+
+} // namespace
+
+int MAIN(int argc, char** argv) {
+    // The engine's function table exists before any text is judged.
+    calc::expressionLibrary();
+
+    if (!displayReachable()) {
+        std::fputs("quillet: no display to show the window on (is DISPLAY set?)\n", stderr);
+        return 1;
+    }
+    // The guard comes before anything is touched: a second copy must leave the first
+    // one's files alone.
+    const std::string executable = platform::executablePath();
+    const platform::InstanceLock lock(executable);
+    QApplication application(argc, argv);
+    if (lock.outcome() == platform::InstanceLock::Outcome::HeldElsewhere) {
+        showStopMessage();
+        return 0;
+    }
+
+    values::ProgramValues& v = values::programValues();
+    v = values::makeProgramValues(executable);
+    calc::PRECSET(2);
+
+    platform::removeFile(v.FileLog);
+    editing::createDefaultConstants(v.FileConst);
+
+    ui::WindowSetup setup;
+    setup.title = v.cNameApp;
+    setup.constants = editing::readConstants(v.FileConst);
+    setup.logHeading = log::panelHeading(platform::dateText(platform::now()));
+    setup.back = qColor(v.aClr[1]);
+    setup.buttonFace = qColor(v.ClrBut);
+
+    ui::QtRegistry registry;
+    const auto window = ui::buildWinMain(registry, setup);
+    wireCalculateCommand(registry);
+    ui::showWinMain(*window);
+    QApplication::exec();
+    return 0;
+}
+
+} // namespace quillet::app
