@@ -80,7 +80,7 @@ public:
     }
     std::string item(registry::Name, registry::Name c, int n) override {
         const auto& items = control(c).items;
-        return n >= 1 && n <= static_cast<int>(items.size()) ? items[n - 1] : std::string{};
+        return n >= 1 && n <= static_cast<int>(items.size()) ? items[static_cast<std::size_t>(n - 1)] : std::string{};
     }
     std::string displayValue(registry::Name w, registry::Name c) override {
         return item(w, c, control(c).number);
