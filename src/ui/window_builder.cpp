@@ -10,6 +10,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QListView>
+#include <QStringListModel>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -104,8 +106,16 @@ QComboBox* WindowBuilder::list(std::string_view name, const QRect& rect, int dro
     auto* control = new QComboBox(&m_window);
     control->setEditable(false);
     control->setFont(font);
+    // A constants file may hold a hundred thousand lines: one model of plain strings, rows
+    // of one height, and a size that does not measure every item.
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items.size()));
     for (const std::string& item : items)
-        control->addItem(fromCp1251(item));
+        texts.append(fromCp1251(item));
+    control->setModel(new QStringListModel(texts, control));
+    if (auto* view = qobject_cast<QListView*>(control->view()))
+        view->setUniformItemSizes(true);
+    control->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     control->setCurrentIndex(selectFirst && control->count() > 0 ? 0 : -1);
     const int field = control->sizeHint().height();
     control->setGeometry(rect.x(), rect.y(), rect.width(), field);
