@@ -11,9 +11,9 @@ packages=(
     # tests, sanitizers and fuzzing
     libgtest-dev libgmock-dev clang libclang-rt-14-dev
     # system tests: a display, a window manager, a user's hands
-    xvfb xauth xdotool openbox x11-utils imagemagick
+    xvfb xauth xdotool openbox x11-utils imagemagick xclip tesseract-ocr tesseract-ocr-rus
     # benchmarks
-    libbenchmark-dev libmuparser-dev
+    libbenchmark-dev libmuparser-dev libx11-dev
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the unit and widget tests, the
-# same tests under AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzzing run.
+# system tests of the built program, the unit and widget tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a short fuzzing run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -9,6 +10,9 @@ jobs=$(nproc)
 echo "== build and test (warnings are errors)"
 scripts/build.sh -DQUILLET_WERROR=ON
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== system tests (the built program under Xvfb and openbox, driven by xdotool)"
+bash tests/system/run.sh build/quillet
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

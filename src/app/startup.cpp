@@ -40,10 +40,10 @@ bool displayReachable() {
 
 // The stop message of a second copy: on top of everything, owned by no window.
 void showStopMessage() {
+    // exec() makes it modal; setting a modality afterwards would drop the stay-on-top flag.
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Stop"),
-                    QStringLiteral("Программа уже запущена"), QMessageBox::Ok);
-    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
-    box.setWindowModality(Qt::ApplicationModal);
+                    QStringLiteral("Программа уже запущена"), QMessageBox::Ok, nullptr,
+                    Qt::Dialog | Qt::WindowStaysOnTopHint);
     box.exec();
 }
 
