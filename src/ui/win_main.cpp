@@ -180,6 +180,9 @@ std::unique_ptr<MainWindow> buildWinMain(QtRegistry& registry, const WindowSetup
     // boxes, lists and spinner, whatever the desktop's style.
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
         QApplication::setStyle(classic);
+    // A control that names no font uses Arial 9: as the default, every control is laid out
+    // in it from its creation, and no other face is ever loaded.
+    QApplication::setFont(controlFont(QStringLiteral("Arial"), 9));
     auto window = std::make_unique<MainWindow>(setup.back);
     window->setWindowTitle(fromCp1251(setup.title));
     window->setWindowIcon(resources::mainIcon());

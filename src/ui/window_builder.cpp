@@ -19,23 +19,26 @@
 namespace quillet::ui {
 
 QFont controlFont(const QString& family, int points, bool bold) {
-    // The metric-compatible faces of fonts-liberation, whatever else fontconfig would pick
-    // for these names, so that the window looks the same on every machine.
-    static const bool substituted = [] {
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-        QFont::insertSubstitution(QStringLiteral("Times"), QStringLiteral("Liberation Serif"));
-        QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
-        return true;
-    }();
-    (void)substituted;
-    QFont font(family, points, bold ? QFont::Bold : QFont::Normal);
-    if (family == u"Times")
-        font.setStyleHint(QFont::Serif);
-    else if (family == u"Courier")
-        font.setStyleHint(QFont::TypeWriter);
-    else
-        font.setStyleHint(QFont::SansSerif);
-    return font;
+    // The metric-compatible faces of fonts-liberation, asked for by their own names: the
+    // look does not depend on what else fontconfig knows, and no fallback search is needed.
+    struct Face {
+        const char16_t* name;
+        const char16_t* face;
+        QFont::StyleHint hint;
+    };
+    static constexpr Face kFaces[] = {
+        {u"Arial", u"Liberation Sans", QFont::SansSerif},
+        {u"Times", u"Liberation Serif", QFont::Serif},
+        {u"Courier", u"Liberation Mono", QFont::TypeWriter},
+    };
+    for (const Face& f : kFaces) {
+        if (family == QStringView(f.name)) {
+            QFont font(QString::fromUtf16(f.face), points, bold ? QFont::Bold : QFont::Normal);
+            font.setStyleHint(f.hint);
+            return font;
+        }
+    }
+    return QFont(family, points, bold ? QFont::Bold : QFont::Normal);
 }
 
 WindowBuilder::WindowBuilder(QtRegistry& registry, std::string_view name, MainWindow& window)

@@ -9,6 +9,7 @@
 #include "widgets/owner_button.h"
 
 #include <QComboBox>
+#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
@@ -169,13 +170,13 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("points");
         QTest::addColumn<bool>("bold");
-        QTest::newRow("LblName") << "LblName" << "Times" << 10 << true;
-        QTest::newRow("txtCalc") << "txtCalc" << "Arial" << 10 << true;
-        QTest::newRow("txtRez") << "txtRez" << "Arial" << 10 << true;
-        QTest::newRow("cboMem") << "cboMem" << "Arial" << 9 << false;
-        QTest::newRow("cboConst") << "cboConst" << "Arial" << 9 << false;
-        QTest::newRow("spnPrec") << "spnPrec" << "Courier" << 10 << true;
-        QTest::newRow("Edit1") << "Edit1" << "Arial" << 9 << false;
+        QTest::newRow("LblName") << "LblName" << "Liberation Serif" << 10 << true;
+        QTest::newRow("txtCalc") << "txtCalc" << "Liberation Sans" << 10 << true;
+        QTest::newRow("txtRez") << "txtRez" << "Liberation Sans" << 10 << true;
+        QTest::newRow("cboMem") << "cboMem" << "Liberation Sans" << 9 << false;
+        QTest::newRow("cboConst") << "cboConst" << "Liberation Sans" << 9 << false;
+        QTest::newRow("spnPrec") << "spnPrec" << "Liberation Mono" << 10 << true;
+        QTest::newRow("Edit1") << "Edit1" << "Liberation Sans" << 9 << false;
     }
 
     void fontsAndTexts() {
@@ -183,8 +184,11 @@ private slots:
         QFETCH(QString, family);
         QFETCH(int, points);
         QFETCH(bool, bold);
+        // Arial, Times and Courier are the metric-compatible faces of fonts-liberation, and
+        // those are the faces actually used.
         const QFont font = f.control(name.toStdString())->font();
         QCOMPARE(font.family(), family);
+        QCOMPARE(QFontInfo(font).family(), family);
         QCOMPARE(font.pointSize(), points);
         QCOMPARE(font.bold(), bold);
     }
@@ -204,7 +208,7 @@ private slots:
             QCOMPARE(look.flat, !charPad);
             if (charPad || funcPad) {
                 QCOMPARE(look.caption, QColor(0, 255, 0));
-                QCOMPARE(look.font.family(), charPad ? "Courier" : "Arial");
+                QCOMPARE(look.font.family(), charPad ? "Liberation Mono" : "Liberation Sans");
                 QCOMPARE(look.font.pointSize(), charPad ? 10 : 8);
                 QVERIFY(look.font.bold());
                 QCOMPARE(look.text.toStdString(),
