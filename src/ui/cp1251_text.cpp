@@ -7,11 +7,13 @@
 namespace quillet::ui {
 
 QString fromCp1251(std::string_view bytes) {
-    QString text;
-    text.reserve(static_cast<qsizetype>(bytes.size()));
-    for (const char byte : bytes)
-        text.append(QChar(static_cast<char16_t>(
-            platform::cp1251ToUnicode(static_cast<unsigned char>(byte)))));
+    // One character per byte, written in place: a constants file may hold megabytes.
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        *out++ = QChar(static_cast<char16_t>(b < 0x80 ? b : platform::cp1251ToUnicode(b)));
+    }
     return text;
 }
 
