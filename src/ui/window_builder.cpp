@@ -6,12 +6,12 @@
 #include "ui/cp1251_text.h"
 #include "ui/static_controls.h"
 #include "ui/text_boxes.h"
+#include "ui/text_list_model.h"
 #include "widgets/balloon_tips.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QListView>
-#include <QStringListModel>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -109,13 +109,9 @@ QComboBox* WindowBuilder::list(std::string_view name, const QRect& rect, int dro
     auto* control = new QComboBox(&m_window);
     control->setEditable(false);
     control->setFont(font);
-    // A constants file may hold a hundred thousand lines: one model of plain strings, rows
-    // of one height, and a size that does not measure every item.
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(items.size()));
-    for (const std::string& item : items)
-        texts.append(fromCp1251(item));
-    control->setModel(new QStringListModel(texts, control));
+    // A constants file may hold a hundred thousand lines: items converted only when shown,
+    // rows of one height, and a size that does not measure every item.
+    control->setModel(new TextListModel(items, control));
     if (auto* view = qobject_cast<QListView*>(control->view()))
         view->setUniformItemSizes(true);
     control->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
