@@ -57,7 +57,7 @@ TEST(Expression, VerdictOrder) {
     struct {
         const char* text;
         Verdict verdict;
-    } specs[] = {
+    } rows[] = {
         {"2+", Verdict::Error},         {"Foo(1)+", Verdict::Error},
         {"Foo(1)", Verdict::Undefined}, {"Sin(Foo(1))", Verdict::Undefined},
         {"Sin(1)", Verdict::Untried},   {"Sin(x)", Verdict::Untried},
@@ -68,9 +68,9 @@ TEST(Expression, VerdictOrder) {
         {"Int(1/0)", Verdict::Error},   {"Abs(-3)*2", Verdict::Number},
         {"Sin", Verdict::Undefined},    {"2 ", Verdict::Number},
     };
-    for (const auto& spec : specs) {
-        SCOPED_TRACE(spec.text);
-        EXPECT_EQ(engine::verdictText(EXPRVERDICT(spec.text)), engine::verdictText(spec.verdict));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(engine::verdictText(EXPRVERDICT(row.text)), engine::verdictText(row.verdict));
     }
 }
 

@@ -18,7 +18,7 @@ TEST(ConstantsFile, Splitting) {
         const char* what;
         std::string content;
         Items items;
-    } specs[] = {
+    } rows[] = {
         {"default content",
          std::string(kDefaultConstants),
          {"Sin(Pi/2)", "Cos(Pi/2)", "Sin(2*Pi/3)", "Cos(2*Pi/3)", ""}},
@@ -44,9 +44,9 @@ TEST(ConstantsFile, Splitting) {
          {"\xEF\xBB\xBF"
           "1"}},
     };
-    for (const auto& spec : specs) {
-        SCOPED_TRACE(spec.what);
-        EXPECT_EQ(splitConstants(spec.content), spec.items);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(splitConstants(row.content), row.items);
     }
 }
 

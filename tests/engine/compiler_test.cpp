@@ -25,7 +25,7 @@ TEST(Compiler, RejectsWhatTheLanguageDoesNotHave) {
         const char* text;
         ErrorCode code;
         std::uint32_t position;
-    } specs[] = {
+    } rows[] = {
         {"5.", ErrorCode::BadNumber, 1},
         {"5.+1", ErrorCode::BadNumber, 1},
         {"2..5", ErrorCode::BadNumber, 1},
@@ -50,11 +50,11 @@ TEST(Compiler, RejectsWhatTheLanguageDoesNotHave) {
         {" \t ", ErrorCode::UnexpectedEnd, 3},
         {"2+", ErrorCode::UnexpectedEnd, 2},
     };
-    for (const auto& spec : specs) {
-        SCOPED_TRACE(spec.text);
-        const Error e = compileError(spec.text);
-        EXPECT_EQ(e.code, spec.code) << describe(e.code);
-        EXPECT_EQ(e.position, spec.position);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        const Error e = compileError(row.text);
+        EXPECT_EQ(e.code, row.code) << describe(e.code);
+        EXPECT_EQ(e.position, row.position);
     }
 }
 
@@ -118,15 +118,15 @@ TEST(Compiler, LongTextsRunInConstantStack) {
     struct {
         const std::string& text;
         Number value;
-    } specs[] = {
+    } rows[] = {
         {sum, Number::whole(1'000'000)},
         {signs, Number::whole(1)},
         {powers, Number::real(1.0)},
     };
-    for (const auto& spec : specs) {
+    for (const auto& row : rows) {
         Program program;
-        ASSERT_FALSE(compile(spec.text, library(), program));
-        EXPECT_EQ(evaluate(program, Policy::Trial).value, spec.value);
+        ASSERT_FALSE(compile(row.text, library(), program));
+        EXPECT_EQ(evaluate(program, Policy::Trial).value, row.value);
     }
 }
 
@@ -134,7 +134,7 @@ TEST(Compiler, WholeLiteralsAreExactAndOthersCorrectlyRoundedDoubles) {
     struct {
         std::string text;
         Number value;
-    } specs[] = {
+    } rows[] = {
         {"007", Number::whole(7)},
         {"9223372036854775807", Number::whole(9223372036854775807)},
         {"9223372036854775808", Number::real(9223372036854775808.0)},
@@ -144,11 +144,11 @@ TEST(Compiler, WholeLiteralsAreExactAndOthersCorrectlyRoundedDoubles) {
         {std::string(400, '9'), Number::real(std::numeric_limits<double>::infinity())},
         {"." + std::string(400, '0') + "1", Number::real(0.0)},
     };
-    for (const auto& spec : specs) {
-        SCOPED_TRACE(spec.text);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
         Program program;
-        ASSERT_FALSE(compile(spec.text, library(), program));
-        EXPECT_EQ(evaluate(program, Policy::Trial).value, spec.value);
+        ASSERT_FALSE(compile(row.text, library(), program));
+        EXPECT_EQ(evaluate(program, Policy::Trial).value, row.value);
     }
 }
 

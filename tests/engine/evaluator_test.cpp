@@ -30,7 +30,7 @@ TEST(Evaluator, TheTwoPolicies) {
         const char* text;
         Expect trial;
         Expect lenient;
-    } specs[] = {
+    } rows[] = {
         {"1/0", {ErrorCode::DivisionByZero, {}}, {ErrorCode::None, Number::whole(0)}},
         {"5%0", {ErrorCode::DivisionByZero, {}}, {ErrorCode::None, Number::whole(0)}},
         {"1/0.0", {ErrorCode::DivisionByZero, {}}, {ErrorCode::None, Number::whole(0)}},
@@ -50,11 +50,11 @@ TEST(Evaluator, TheTwoPolicies) {
         {"Sin()", {ErrorCode::None, Number::whole(0)}, {ErrorCode::None, Number::whole(0)}},
         {"Pi(1)", {ErrorCode::None, Number::real(kPi)}, {ErrorCode::None, Number::real(kPi)}},
     };
-    for (const auto& spec : specs) {
-        SCOPED_TRACE(spec.text);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
         for (const auto& [policy, expect] :
-             {std::pair{Policy::Trial, spec.trial}, std::pair{Policy::Lenient, spec.lenient}}) {
-            const Outcome o = run(spec.text, policy);
+             {std::pair{Policy::Trial, row.trial}, std::pair{Policy::Lenient, row.lenient}}) {
+            const Outcome o = run(row.text, policy);
             EXPECT_EQ(o.error.code, expect.error) << describe(o.error.code);
             if (expect.error == ErrorCode::None) {
                 EXPECT_EQ(o.value, expect.value);
@@ -69,7 +69,7 @@ TEST(Evaluator, WholeNumbersStayExactWhileTheyFit) {
     struct {
         const char* text;
         Number value;
-    } specs[] = {
+    } rows[] = {
         {"9223372036854775807+0", Number::whole(kMax)},
         {"9223372036854775807+1", Number::real(9223372036854775808.0)},
         {"-9223372036854775807-1", Number::whole(kMin)},
@@ -91,9 +91,9 @@ TEST(Evaluator, WholeNumbersStayExactWhileTheyFit) {
         {"7%4", Number::real(3.0)},
         {"9007199254740993/1", Number::real(9007199254740992.0)},
     };
-    for (const auto& spec : specs) {
-        SCOPED_TRACE(spec.text);
-        EXPECT_EQ(run(spec.text, Policy::Trial).value, spec.value);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(run(row.text, Policy::Trial).value, row.value);
     }
 }
 
@@ -101,15 +101,15 @@ TEST(Evaluator, PrecedenceAndGrouping) {
     struct {
         const char* text;
         double value;
-    } specs[] = {
+    } rows[] = {
         {"2^3^2", 64}, {"-2^2", 4},    {"2^-2", 0.25}, {"2^-2^-1", 4},   {"10-3-2", 5},
         {"2**3", 8},   {"-(2^2)", -4}, {"2+3*4", 14},  {"2*3^2", 18},    {"12/3/2", 2},
         {"2- -3", 5},  {"2+-3", -1},   {"7%4*2", 6},   {"-10^18", 1e18}, {"5%-3", 2},
         {"-5%3", -2},  {"- + - 3", 3}, {"(1+2)*3", 9},
     };
-    for (const auto& spec : specs) {
-        SCOPED_TRACE(spec.text);
-        EXPECT_EQ(run(spec.text, Policy::Trial).value.toDouble(), spec.value);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(run(row.text, Policy::Trial).value.toDouble(), row.value);
     }
 }
 
@@ -117,7 +117,7 @@ TEST(Evaluator, FunctionDomains) {
     struct {
         const char* text;
         double value; // NaN: not a number
-    } specs[] = {
+    } rows[] = {
         {"Sqrt(-4)", 0},
         {"Sqrt(0)", 0},
         {"Log(0)", -kInf},
@@ -137,14 +137,14 @@ TEST(Evaluator, FunctionDomains) {
         {"Cos()", 0},
         {"Log10()", 0},
     };
-    for (const auto& spec : specs) {
-        SCOPED_TRACE(spec.text);
-        const Outcome o = run(spec.text, Policy::Lenient);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        const Outcome o = run(row.text, Policy::Lenient);
         ASSERT_TRUE(o.ok());
-        if (std::isnan(spec.value))
+        if (std::isnan(row.value))
             EXPECT_TRUE(std::isnan(o.value.toDouble()));
         else
-            EXPECT_EQ(o.value.toDouble(), spec.value);
+            EXPECT_EQ(o.value.toDouble(), row.value);
     }
     // LG and LN give the whole number 0 at and below zero.
     EXPECT_EQ(run("Lg(0)", Policy::Lenient).value, Number::whole(0));

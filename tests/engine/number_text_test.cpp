@@ -17,7 +17,7 @@ TEST(NumberText, RoundsHalfAwayFromZeroWithTolerance) {
         double value;
         int decimals;
         const char* text;
-    } specs[] = {
+    } rows[] = {
         {1.005, 2, "1.01"},
         {1.005 - kUlp, 2, "1.01"},
         {1.005 - 2 * kUlp, 2, "1.00"},
@@ -38,9 +38,9 @@ TEST(NumberText, RoundsHalfAwayFromZeroWithTolerance) {
         {450359962737049.75, 0, "450359962737050"},
         {4503599627370497.0, 2, "4503599627370497.00"},
     };
-    for (const auto& spec : specs) {
-        SCOPED_TRACE(spec.text);
-        EXPECT_EQ(formatNumber(Number::real(spec.value), spec.decimals), spec.text);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(formatNumber(Number::real(row.value), row.decimals), row.text);
     }
 }
 
@@ -59,7 +59,7 @@ TEST(NumberText, FieldWidthsAndAsterisks) {
         Number value;
         int decimals;
         const char* text;
-    } specs[] = {
+    } rows[] = {
         {Number::real(9999999999.4), 0, "9999999999"},
         {Number::real(-999999999.0), 2, "-999999999.00"},
         {Number::real(-999999999.5), 0, "-1000000000"},
@@ -77,9 +77,9 @@ TEST(NumberText, FieldWidthsAndAsterisks) {
         {Number::real(std::nan("")), 9, "******************************"},
         {Number::whole(-9223372036854775807 - 1), 0, "-9223372036854775808"},
     };
-    for (const auto& spec : specs) {
-        SCOPED_TRACE(spec.text);
-        EXPECT_EQ(formatNumber(spec.value, spec.decimals), spec.text);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(formatNumber(row.value, row.decimals), row.text);
     }
 }
 
@@ -88,7 +88,7 @@ TEST(NumberText, AtMostSixteenSignificantDigits) {
         Number value;
         int decimals;
         const char* text;
-    } specs[] = {
+    } rows[] = {
         {Number::real(1152921504606846976.0), 0, "1152921504606847000"},
         {Number::real(9007199254740992.0), 2, "9007199254740992.00"},
         {Number::real(9999999999.0), 9, "9999999999.000000000"},
@@ -103,9 +103,9 @@ TEST(NumberText, AtMostSixteenSignificantDigits) {
         {Number::whole(5), 2, "5.00"},
         {Number::whole(-5), 0, "-5"},
     };
-    for (const auto& spec : specs) {
-        SCOPED_TRACE(spec.text);
-        EXPECT_EQ(formatNumber(spec.value, spec.decimals), spec.text);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(formatNumber(row.value, row.decimals), row.text);
     }
 }
 

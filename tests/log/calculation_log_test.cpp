@@ -89,18 +89,18 @@ TEST_F(CalculationLog, FailuresOfTheFileLoseOnlyTheFileLine) {
     struct {
         const char* what;
         std::function<void(const std::string&)> prepare;
-    } specs[] = {
+    } rows[] = {
         {"folder in the file's place", [](const std::string& p) { fs::create_directory(p); }},
         {"writes fail", [](const std::string& p) { fs::create_symlink("/dev/full", p); }},
         {"folder missing", [](const std::string&) {}},
     };
-    for (const auto& spec : specs) {
-        SCOPED_TRACE(spec.what);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
         fs::remove_all(m_path);
         std::string path = m_path;
-        if (std::string_view(spec.what) == "folder missing")
+        if (std::string_view(row.what) == "folder missing")
             path = (m_dir / "no such folder" / "Quillet.log").string();
-        spec.prepare(path);
+        row.prepare(path);
         m_r.control("Edit1").text = "";
         m_r.control("txtCalc").text = "7";
         m_r.control("txtRez").text = "7.00";

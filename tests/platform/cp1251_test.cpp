@@ -30,7 +30,7 @@ TEST(Cp1251, WhatThePageLacksBecomesOneQuestionMark) {
     struct {
         std::string utf8;
         std::string bytes;
-    } specs[] = {
+    } rows[] = {
         {"a\xE2\x88\x9A"
          "b",
          "a?b"},                            // U+221A square root
@@ -41,9 +41,9 @@ TEST(Cp1251, WhatThePageLacksBecomesOneQuestionMark) {
         {"\xED\xA0\x80", "?"},              // a surrogate is malformed
         {"\x80z", "?z"},                    // a stray continuation byte
     };
-    for (const auto& spec : specs) {
-        SCOPED_TRACE(spec.bytes);
-        EXPECT_EQ(utf8ToCp1251(spec.utf8), spec.bytes);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.bytes);
+        EXPECT_EQ(utf8ToCp1251(row.utf8), row.bytes);
     }
 }
 

@@ -17,14 +17,14 @@ TEST(Executable, FolderKeepsCaseAndHasNoTrailingSlash) {
     struct {
         const char* path;
         const char* folder;
-    } specs[] = {
+    } rows[] = {
         {"/home/Ann/Tools/Calc/quillet", "/home/Ann/Tools/Calc"},
         {"/quillet", "/"},
         {"quillet", "qu"},
     };
-    for (const auto& spec : specs) {
-        SCOPED_TRACE(spec.path);
-        EXPECT_EQ(folderOf(spec.path), spec.folder);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path);
+        EXPECT_EQ(folderOf(row.path), row.folder);
     }
     EXPECT_EQ(executablePath().front(), '/');
     EXPECT_TRUE(fs::equivalent(executablePath(), "/proc/self/exe"));
