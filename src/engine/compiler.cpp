@@ -28,14 +28,42 @@ constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-bool isDigit(char c) noexcept {
-    return c >= '0' && c <= '9';
+// What a byte can start, looked up once per byte.
+enum class CharClass : std::uint8_t { Other, Blank, Digit, Letter, Dot, Single, Star, Sign };
+
+constexpr auto kCharClass = [] {
+    std::array<CharClass, 256> table{};
+    for (int c = '0'; c <= '9'; ++c)
+        table[static_cast<std::size_t>(c)] = CharClass::Digit;
+    for (int c = 'A'; c <= 'Z'; ++c) {
+        table[static_cast<std::size_t>(c)] = CharClass::Letter;
+        table[static_cast<std::size_t>(c - 'A' + 'a')] = CharClass::Letter;
+    }
+    table['_'] = CharClass::Letter;
+    table[' '] = table['\t'] = CharClass::Blank;
+    table['.'] = CharClass::Dot;
+    table['('] = table[')'] = table['/'] = table['%'] = table['^'] = CharClass::Single;
+    table['*'] = CharClass::Star;
+    table['+'] = table['-'] = CharClass::Sign;
+    return table;
+}();
+
+// The token of each byte of class Single.
+constexpr auto kSingleToken = [] {
+    std::array<Token, 256> table{};
+    table['('] = Token::Open;
+    table[')'] = Token::Close;
+    table['/'] = Token::Slash;
+    table['%'] = Token::Percent;
+    table['^'] = Token::Caret;
+    return table;
+}();
+
+constexpr CharClass classOf(char c) noexcept {
+    return kCharClass[static_cast<unsigned char>(c)];
 }
-bool isNameStart(char c) noexcept {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-bool isNameChar(char c) noexcept {
-    return isNameStart(c) || isDigit(c);
+constexpr bool isDigit(char c) noexcept {
+    return classOf(c) == CharClass::Digit;
 }
 
 std::uint32_t clampPosition(std::size_t p) noexcept {
@@ -224,7 +252,7 @@ private:
 
     void advance() {
         const std::size_t n = m_text.size();
-        while (m_pos < n && (m_text[m_pos] == ' ' || m_text[m_pos] == '\t'))
+        while (m_pos < n && classOf(m_text[m_pos]) == CharClass::Blank)
             ++m_pos;
         m_start = m_pos;
         if (m_pos == n) {
@@ -233,58 +261,48 @@ private:
         }
         const char c = m_text[m_pos];
         const char next = m_pos + 1 < n ? m_text[m_pos + 1] : '\0';
-        if (isDigit(c) || (c == '.' && isDigit(next))) {
+        switch (classOf(c)) {
+        case CharClass::Digit:
             number();
             return;
-        }
-        if (isNameStart(c)) {
-            while (m_pos < n && isNameChar(m_text[m_pos]))
+        case CharClass::Dot:
+            if (classOf(next) == CharClass::Digit) {
+                number();
+            } else {
+                ++m_pos;
+                invalid(ErrorCode::BadNumber);
+            }
+            return;
+        case CharClass::Letter:
+            while (m_pos < n && (classOf(m_text[m_pos]) == CharClass::Letter ||
+                                 classOf(m_text[m_pos]) == CharClass::Digit))
                 ++m_pos;
             m_token = Token::Name;
             return;
-        }
-        ++m_pos;
-        switch (c) {
-        case '(':
-            m_token = Token::Open;
+        case CharClass::Single:
+            ++m_pos;
+            m_token = kSingleToken[static_cast<unsigned char>(c)];
             return;
-        case ')':
-            m_token = Token::Close;
+        case CharClass::Star:
+            m_pos += next == '*' ? 2 : 1;
+            m_token = next == '*' ? Token::Caret : Token::Star;
             return;
-        case '/':
-            m_token = Token::Slash;
-            return;
-        case '%':
-            m_token = Token::Percent;
-            return;
-        case '^':
-            m_token = Token::Caret;
-            return;
-        case '*':
-            if (next == '*') {
-                ++m_pos;
-                m_token = Token::Caret;
-            } else {
-                m_token = Token::Star;
-            }
-            return;
-        case '+':
-        case '-':
+        case CharClass::Sign:
             // "++" and "--" are increment and decrement, which the language does not have.
             if (next == c) {
-                ++m_pos;
+                m_pos += 2;
                 invalid(ErrorCode::BadOperator);
             } else {
+                ++m_pos;
                 m_token = c == '+' ? Token::Plus : Token::Minus;
             }
             return;
-        case '.':
-            invalid(ErrorCode::BadNumber);
-            return;
-        default:
-            invalid(ErrorCode::BadCharacter);
-            return;
+        case CharClass::Blank:
+        case CharClass::Other:
+            break;
         }
+        ++m_pos;
+        invalid(ErrorCode::BadCharacter);
     }
 
     // NUMBER -> digits [ '.' digits ] | '.' digits
