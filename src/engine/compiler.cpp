@@ -309,18 +309,14 @@ private:
     void number() {
         const std::size_t n = m_text.size();
         const std::size_t begin = m_pos;
-        std::uint64_t digits = 0; // all the digits as one number, while it fits
-        bool fits = true;
-        int decimals = 0;
-        auto scan = [&](bool fraction) {
-            for (; m_pos < n && isDigit(m_text[m_pos]); ++m_pos) {
-                const auto d = static_cast<std::uint64_t>(m_text[m_pos] - '0');
-                fits = fits && !__builtin_mul_overflow(digits, 10U, &digits) &&
-                       !__builtin_add_overflow(digits, d, &digits);
-                decimals += fraction ? 1 : 0;
-            }
+        std::uint64_t digits = 0; // all the digits as one number: exact up to 19 of them
+        std::size_t count = 0;
+        std::size_t decimals = 0;
+        auto scan = [&] {
+            for (; m_pos < n && isDigit(m_text[m_pos]); ++m_pos, ++count)
+                digits = digits * 10 + static_cast<std::uint64_t>(m_text[m_pos] - '0');
         };
-        scan(false);
+        scan();
         const bool whole = !(m_pos < n && m_text[m_pos] == '.');
         if (!whole) {
             if (m_pos + 1 >= n || !isDigit(m_text[m_pos + 1])) {
@@ -329,15 +325,18 @@ private:
                 return;
             }
             ++m_pos;
-            scan(true);
+            const std::size_t before = count;
+            scan();
+            decimals = count - before;
         }
+        const bool fits = count <= 19;
         m_token = Token::Number;
         if (whole && fits && digits <= std::uint64_t{std::numeric_limits<std::int64_t>::max()}) {
             m_number = Number::whole(static_cast<std::int64_t>(digits));
             return;
         }
         // Both operands exact, so the one division is correctly rounded.
-        if (fits && digits <= (std::uint64_t{1} << 53) && decimals < std::ssize(kExactPow10)) {
+        if (fits && digits <= (std::uint64_t{1} << 53) && decimals < std::size(kExactPow10)) {
             m_number = Number::real(static_cast<double>(digits) / kExactPow10[decimals]);
             return;
         }
