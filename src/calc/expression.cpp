@@ -4,7 +4,6 @@
 #include "engine/evaluator.h"
 #include "engine/number_text.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace quillet::calc {
@@ -52,7 +51,8 @@ Compiled& compiled(std::string_view text) {
 
 std::string EXPRPREP(std::string_view text) {
     std::string prepared(text);
-    std::replace(prepared.begin(), prepared.end(), ',', '.');
+    for (std::size_t i = prepared.find(','); i != std::string::npos; i = prepared.find(',', i + 1))
+        prepared[i] = '.';
     return prepared;
 }
 
