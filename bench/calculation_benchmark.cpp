@@ -107,10 +107,14 @@ public:
         if (ours <= 0)
             return;
         std::printf("\nquillet: %.0f ns per calculation (goal: at most 300 ns)\n", ours);
-        for (const char* name : {"BM_MuParserAfresh", "BM_MuParserReused"})
-            if (m_nanoseconds.count(name))
-                std::printf("%s / quillet: %.1f x (goal for afresh: at least 50 x)\n", name,
-                            m_nanoseconds[name] / ours);
+        struct {
+            const char* name;
+            const char* goal;
+        } rows[] = {{"BM_MuParserAfresh", " (goal: at least 50 x)"}, {"BM_MuParserReused", ""}};
+        for (const auto& row : rows)
+            if (m_nanoseconds.count(row.name))
+                std::printf("%s / quillet: %.1f x%s\n", row.name, m_nanoseconds[row.name] / ours,
+                            row.goal);
     }
 
 private:
