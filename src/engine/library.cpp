@@ -6,18 +6,19 @@
 namespace quillet::engine {
 namespace {
 
-// The mathematics library's functions treat a missing argument as giving 0.
-template <double (*F)(double)> CallResult zeroIfMissing(const Number* arg) noexcept {
+// A function of one double. The mathematics library's functions give 0 for a missing
+// argument; the built-ins stop with an error.
+enum class Missing { Zero, Error };
+
+template <double (*F)(double), Missing M> CallResult ofDouble(const Number* arg) noexcept {
     if (arg == nullptr)
-        return {Number::whole(0)};
+        return M == Missing::Zero ? CallResult{Number::whole(0)} : CallResult{Number{}, false};
     return {Number::real(F(arg->toDouble()))};
 }
 
-template <double (*F)(double)> CallResult errorIfMissing(const Number* arg) noexcept {
-    if (arg == nullptr)
-        return {Number{}, false};
-    return {Number::real(F(arg->toDouble()))};
-}
+template <double (*F)(double)> constexpr NativeFunction zeroIfMissing = &ofDouble<F, Missing::Zero>;
+template <double (*F)(double)>
+constexpr NativeFunction errorIfMissing = &ofDouble<F, Missing::Error>;
 
 double sine(double x) noexcept {
     return std::sin(x);
@@ -140,21 +141,21 @@ const ValueEntry* Library::findValue(std::string_view name) const noexcept {
 
 Library runtimeLibrary() noexcept {
     Library lib;
-    lib.addFunction("SQRT", FunctionKind::BuiltIn, &errorIfMissing<squareRoot>);
+    lib.addFunction("SQRT", FunctionKind::BuiltIn, errorIfMissing<squareRoot>);
     lib.addFunction("ABS", FunctionKind::BuiltIn, &absolute);
-    lib.addFunction("LOG", FunctionKind::BuiltIn, &errorIfMissing<logarithm>);
-    lib.addFunction("EXP", FunctionKind::BuiltIn, &errorIfMissing<exponential>);
+    lib.addFunction("LOG", FunctionKind::BuiltIn, errorIfMissing<logarithm>);
+    lib.addFunction("EXP", FunctionKind::BuiltIn, errorIfMissing<exponential>);
     lib.addFunction("INT", FunctionKind::BuiltIn, &integer);
-    lib.addFunction("SIN", FunctionKind::External, &zeroIfMissing<sine>);
-    lib.addFunction("COS", FunctionKind::External, &zeroIfMissing<cosine>);
-    lib.addFunction("TAN", FunctionKind::External, &zeroIfMissing<tangent>);
-    lib.addFunction("ASIN", FunctionKind::External, &zeroIfMissing<arcSine>);
-    lib.addFunction("ACOS", FunctionKind::External, &zeroIfMissing<arcCosine>);
-    lib.addFunction("ATAN", FunctionKind::External, &zeroIfMissing<arcTangent>);
-    lib.addFunction("DTOR", FunctionKind::External, &zeroIfMissing<degreesToRadians>);
-    lib.addFunction("RTOD", FunctionKind::External, &zeroIfMissing<radiansToDegrees>);
+    lib.addFunction("SIN", FunctionKind::External, zeroIfMissing<sine>);
+    lib.addFunction("COS", FunctionKind::External, zeroIfMissing<cosine>);
+    lib.addFunction("TAN", FunctionKind::External, zeroIfMissing<tangent>);
+    lib.addFunction("ASIN", FunctionKind::External, zeroIfMissing<arcSine>);
+    lib.addFunction("ACOS", FunctionKind::External, zeroIfMissing<arcCosine>);
+    lib.addFunction("ATAN", FunctionKind::External, zeroIfMissing<arcTangent>);
+    lib.addFunction("DTOR", FunctionKind::External, zeroIfMissing<degreesToRadians>);
+    lib.addFunction("RTOD", FunctionKind::External, zeroIfMissing<radiansToDegrees>);
     lib.addFunction("PI", FunctionKind::External, &pi);
-    lib.addFunction("LOG10", FunctionKind::External, &zeroIfMissing<logarithm10>);
+    lib.addFunction("LOG10", FunctionKind::External, zeroIfMissing<logarithm10>);
     return lib;
 }
 

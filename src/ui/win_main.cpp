@@ -60,10 +60,10 @@ void titleStrip(WindowBuilder& w, const WindowSetup& setup) {
     w.image("ImgTop", QRect(0, 0, kWindowWidth, 22), "TOPLINE");
     w.label("LblName", QRect(0, 3, kWindowWidth - 114, 25), "  " + setup.title,
             controlFont(QStringLiteral("Times"), 10, true), kWhite);
-    handle(w, "LblName", Event::Press, [&registry = w.registry()](registry::Registry&,
-                                                                  const registry::This& self) {
-        nameLabelPress(registry, self);
-    });
+    handle(w, "LblName", Event::Press,
+           [&registry = w.registry()](registry::Registry&, const registry::This& self) {
+               nameLabelPress(registry, self);
+           });
 
     struct StripButton {
         std::string_view name;
@@ -97,16 +97,22 @@ void inputRow(WindowBuilder& w, const WindowSetup& setup) {
               QStringLiteral("Поле ввода выражения для расчета"));
     w.button("cmdEnt", QRect(282, 26, 21, 21), flatLook(setup.buttonFace), "CALCU", {},
              QStringLiteral("Вычислить выражение"));
-    w.textBox("txtRez", QRect(305, 25, 100, 21), boxFont, 255,
-              QStringLiteral("Результат расчета"));
+    w.textBox("txtRez", QRect(305, 25, 100, 21), boxFont, 255, QStringLiteral("Результат расчета"));
 }
 
-void characterPad(WindowBuilder& w) {
+// Both pads: green captions on grey faces; the character pad's buttons are raised.
+widgets::ButtonLook padLook(bool flat, const QFont& font) {
     widgets::ButtonLook look;
     look.face = kPadFace;
     look.caption = kPadCaption;
-    look.flat = false;
-    look.font = controlFont(QStringLiteral("Courier"), 10, true);
+    look.flat = flat;
+    look.font = font;
+    return look;
+}
+
+void characterPad(WindowBuilder& w) {
+    const widgets::ButtonLook look =
+        padLook(false, controlFont(QStringLiteral("Courier"), 10, true));
     int x = kLeftMargin;
     for (std::size_t i = 1; i <= kCharacterPad.size(); ++i) {
         if (i == 12 || i == 17)
@@ -141,11 +147,7 @@ void extraPanel(WindowBuilder& w, const WindowSetup& setup) {
 }
 
 void functionPad(WindowBuilder& w) {
-    widgets::ButtonLook look;
-    look.face = kPadFace;
-    look.caption = kPadCaption;
-    look.flat = true;
-    look.font = controlFont(QStringLiteral("Arial"), 8, true);
+    const widgets::ButtonLook look = padLook(true, controlFont(QStringLiteral("Arial"), 8, true));
     int x = 7;
     for (std::size_t i = 1; i <= kFunctionPad.size(); ++i) {
         const std::string name = "butF_" + std::to_string(i);
@@ -171,8 +173,8 @@ void LBLBOX(WindowBuilder& window, std::string_view prefix, int top, int left, i
     }};
     const QFont font = controlFont(QStringLiteral("Arial"), 9);
     for (std::size_t i = 0; i < edges.size(); ++i)
-        window.label(std::string(prefix) + std::to_string(i + 1), edges[i].rect, "", font,
-                     kBlack, edges[i].colour);
+        window.label(std::string(prefix) + std::to_string(i + 1), edges[i].rect, "", font, kBlack,
+                     edges[i].colour);
 }
 
 std::unique_ptr<MainWindow> buildWinMain(QtRegistry& registry, const WindowSetup& setup) {
@@ -196,9 +198,10 @@ std::unique_ptr<MainWindow> buildWinMain(QtRegistry& registry, const WindowSetup
     characterPad(w);
     extraPanel(w, setup);
     functionPad(w);
-    w.editBox("Edit1", QRect(kLeftMargin, kLogPanelTop, kWindowWidth - 10,
-                             kLogPanelHeight - kLogPanelTop - 10),
-              controlFont(QStringLiteral("Arial"), 9), 64738, setup.logHeading);
+    w.editBox(
+        "Edit1",
+        QRect(kLeftMargin, kLogPanelTop, kWindowWidth - 10, kLogPanelHeight - kLogPanelTop - 10),
+        controlFont(QStringLiteral("Arial"), 9), 64738, setup.logHeading);
     LBLBOX(w, "lblW", 0, 0, kLogPanelHeight - 1, kWindowWidth - 1, 1, {kWhite, kBlack});
 
     registry.setFocus(editing::kWinMain, "txtCalc");
