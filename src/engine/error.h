@@ -36,9 +36,4 @@ struct Error {
 // A short English description of the code, for diagnostics and tests.
 std::string_view describe(ErrorCode code) noexcept;
 
-// True for the codes that mean the text does not compile.
-constexpr bool isCompileError(ErrorCode code) noexcept {
-    return code >= ErrorCode::BadCharacter && code <= ErrorCode::TooDeep;
-}
-
 } // namespace quillet::engine

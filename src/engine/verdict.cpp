@@ -1,6 +1,5 @@
 #include "engine/verdict.h"
 
-#include "engine/compiler.h"
 #include "engine/evaluator.h"
 
 namespace quillet::engine {
@@ -17,12 +16,6 @@ std::string_view verdictText(Verdict verdict) noexcept {
         return "UI";
     }
     return "UE";
-}
-
-Verdict typeOf(std::string_view text, const Library& library) {
-    Program program;
-    const Error error = compile(text, library, program);
-    return typeTest(program, error).verdict;
 }
 
 TypeTest typeTest(const Program& program, Error error) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "engine/error.h"
-#include "engine/library.h"
 #include "engine/number.h"
 #include "engine/program.h"
 
@@ -24,12 +23,10 @@ enum class Verdict : std::uint8_t {
 // The verdict's text: "N", "U", "UE" or "UI".
 std::string_view verdictText(Verdict verdict) noexcept;
 
-// Decides, in this order: does not compile, calls an unknown name, calls an external
-// function, else the result of a trial run in which every run-time error stops.
-Verdict typeOf(std::string_view text, const Library& library);
-
-// The type test of a text already compiled (error is what compile() returned), with the
-// number its trial run gave when the verdict is Number.
+// The type test of a compiled text (error is what compile() returned). It decides, in this
+// order: does not compile, calls an unknown name, calls an external function, else the
+// result of a trial run in which every run-time error stops; with the number the trial
+// gave when the verdict is Number.
 struct TypeTest {
     Verdict verdict = Verdict::Error;
     std::optional<Number> value;

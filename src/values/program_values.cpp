@@ -9,15 +9,11 @@
 
 namespace quillet::values {
 
-const char* homePage() noexcept {
-    return QUILLET_HOME_PAGE;
-}
-
 ProgramValues makeProgramValues(const std::string& executablePath) {
     ProgramValues v;
     v.cNameApp = "Quillet-RV";
     v.cVer = "2.3";
-    v.cWWW = homePage();
+    v.cWWW = QUILLET_HOME_PAGE;
     // The path keeps its letter case: on a case-sensitive file system an upper-cased
     // folder would be another folder.
     v.PathApp = platform::folderOf(executablePath);

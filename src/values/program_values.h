@@ -12,8 +12,6 @@ struct Rgb {
     int green = 0;
     int blue = 0;
 
-    // The packed form red + 256 * green + 65536 * blue.
-    constexpr int packed() const noexcept { return red + 256 * green + 65536 * blue; }
     friend constexpr bool operator==(const Rgb&, const Rgb&) = default;
 };
 
@@ -28,9 +26,6 @@ struct ProgramValues {
     Rgb ClrBut;
     double Pi = 0.0;
 };
-
-// The home-page address built into the program.
-const char* homePage() noexcept;
 
 // The values for an executable at executablePath, as start-up makes them.
 ProgramValues makeProgramValues(const std::string& executablePath);
