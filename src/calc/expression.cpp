@@ -96,11 +96,15 @@ const EngineSettings& engineSettings() noexcept {
 
 Number LG(Number x) noexcept {
     const double v = x.toDouble();
+    if (std::isnan(v))
+        return x;
     return v > 0.0 ? Number::real(std::log10(v)) : Number::whole(0);
 }
 
 Number LN(Number x) noexcept {
     const double v = x.toDouble();
+    if (std::isnan(v))
+        return x;
     return v > 0.0 ? Number::real(std::log(v)) : Number::whole(0);
 }
 

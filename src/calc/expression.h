@@ -41,7 +41,7 @@ struct EngineSettings {
 void PRECSET(int n);
 const EngineSettings& engineSettings() noexcept;
 
-// Decimal and natural logarithm; 0 (a whole number) for x <= 0.
+// Decimal and natural logarithm; 0 (a whole number) for x <= 0, no number for no number.
 Number LG(Number x) noexcept;
 Number LN(Number x) noexcept;
 

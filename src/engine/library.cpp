@@ -59,6 +59,9 @@ double exponential(double x) noexcept {
     return std::exp(x);
 }
 double squareRoot(double x) noexcept {
+    // Below zero the root is 0; a value that is no number has no root either.
+    if (std::isnan(x))
+        return x;
     return x > 0.0 ? std::sqrt(x) : 0.0;
 }
 
