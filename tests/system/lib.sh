@@ -17,29 +17,52 @@ poll() {
 xvfb_pids=()
 wm_pids=()
 
-# start_display <var> [wm]: an Xvfb of our own in :60..:69, with openbox when asked; sets
-# <var> to the display name.
+# The display numbers to try, "first-last"; another range keeps clear of displays in use.
+display_range=${QUILLET_TEST_DISPLAYS:-60-99}
+# How long a display server or the window manager may take to start (a fresh machine's
+# first start builds font caches).
+start_wait=${QUILLET_TEST_START_WAIT:-30}
+
+# show_output <file>: a started program's own output, for the reason of a failure.
+show_output() {
+    if [ -s "$1" ]; then sed 's/^/        | /' "$1" | tail -n 20 >&2; else echo "        | (no output)" >&2; fi
+}
+
+# start_display <var> [wm]: an Xvfb of our own on the first free display number of the range,
+# with openbox when asked; sets <var> to the display name.
 start_display() {
-    local _var=$1 _wm=${2:-} n pid
-    for n in 60 61 62 63 64 65 66 67 68 69; do
+    local _var=$1 _wm=${2:-} n pid= first last
+    first=${display_range%-*} last=${display_range#*-}
+    for ((n = first; n <= last; n++)); do
         [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
         Xvfb ":$n" -ac -nolisten tcp -screen 0 1024x768x24 >"$root/xvfb-$n.log" 2>&1 &
         pid=$!
-        if poll 10 xdpyinfo -display ":$n" >/dev/null 2>&1; then
+        if poll "$start_wait" eval 'xdpyinfo -display ":$n" >/dev/null 2>&1 || ! kill -0 "$pid" 2>/dev/null' &&
+            kill -0 "$pid" 2>/dev/null; then
             xvfb_pids+=("$pid")
             break
         fi
+        # taken meanwhile by someone else, or it could not start: say why, try the next one
+        echo "Xvfb did not start on :$n; its output:" >&2
+        show_output "$root/xvfb-$n.log"
         kill "$pid" 2>/dev/null ; wait "$pid" 2>/dev/null
         pid=
     done
-    [ -n "$pid" ] || { echo "no free display in :60..:69" >&2; return 1; }
+    [ -n "$pid" ] || { echo "no free display in :$first..:$last (QUILLET_TEST_DISPLAYS=first-last moves the range)" >&2; return 1; }
     printf -v "$_var" ':%s' "$n"
     if [ -n "$_wm" ]; then
         DISPLAY=":$n" openbox --sm-disable >"$root/openbox-$n.log" 2>&1 &
-        wm_pids+=("$!")
+        pid=$!
+        wm_pids+=("$pid")
         # openbox is ready once it has claimed the screen as a window manager
-        poll 10 sh -c "DISPLAY=:$n xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
-            { echo "openbox did not start on :$n" >&2; return 1; }
+        if ! poll "$start_wait" eval 'DISPLAY=:$n xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || ! kill -0 "$pid" 2>/dev/null' ||
+            ! kill -0 "$pid" 2>/dev/null; then
+            echo "openbox did not start on :$n within $start_wait s; its output:" >&2
+            show_output "$root/openbox-$n.log"
+            echo "      Xvfb's output on :$n:" >&2
+            show_output "$root/xvfb-$n.log"
+            return 1
+        fi
     fi
 }
 

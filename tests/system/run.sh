@@ -7,6 +7,8 @@
 #
 # Prints PASS or FAIL per case and exits 1 when any case failed, 2 when it could not run.
 # Run as root, the read-only folder case runs the calculator as the user nobody.
+# QUILLET_TEST_DISPLAYS=first-last (default 60-99) sets the X display numbers it may take;
+# QUILLET_TEST_START_WAIT the seconds Xvfb and openbox may take to start (default 30).
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
