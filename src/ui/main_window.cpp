@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QShortcut>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +22,12 @@ void endProcess() {
 MainWindow::MainWindow(const QColor& back)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint),
-      m_back(back), m_tips(new widgets::BalloonTips(this)) {}
+      m_back(back), m_tips(new widgets::BalloonTips(this)) {
+    // Alt+F4 is the window manager's close request; with no window manager it reaches the
+    // window itself and closes it just the same.
+    auto* close = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+    connect(close, &QShortcut::activated, this, [] { endProcess(); });
+}
 
 void MainWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);

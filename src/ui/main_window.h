@@ -1,6 +1,7 @@
 // File: main_window.h
 // The top-level widget of WinMain: a frameless, always-on-top, minimisable pop-up in the
-// program's back colour, whose close request from the window manager ends the process.
+// program's back colour, whose close request (the window manager's, or Alt+F4 where there
+// is none) ends the process.
 #pragma once
 
 #include <QColor>

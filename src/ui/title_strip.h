@@ -16,11 +16,6 @@ inline constexpr int kCollapsedHeight = 80;
 inline constexpr int kExtraPanelHeight = 135;
 inline constexpr int kLogPanelHeight = 270;
 
-// Starts the system's interactive move of window (the active window when null) once the
-// running handler has returned. Where the platform refuses, the window follows the mouse
-// until the left button is released.
-void MOVEACTIVEWINDOW(QWidget* window = nullptr);
-
 // LblName pressed: MOVEACTIVEWINDOW(), falling back on this window while none is active.
 void nameLabelPress(QtRegistry& r, const registry::This& self);
 

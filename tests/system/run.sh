@@ -8,6 +8,7 @@
 # Prints PASS or FAIL per case and exits 1 when any case failed, 2 when it could not run.
 # Run as root, the read-only folder case runs the calculator as the user nobody.
 # QUILLET_TEST_DISPLAYS=first-last (default 60-99) sets the X display numbers it may take;
+# QUILLET_TEST_ONLY=regex runs only the cases whose names match;
 # QUILLET_TEST_START_WAIT the seconds Xvfb and openbox may take to start (default 30).
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -38,6 +39,7 @@ fail() { errors+=("$*"); return 1; }
 
 run_case() { # name, command...
     local name=$1 ; shift
+    [[ $name =~ ${QUILLET_TEST_ONLY:-} ]] || return 0
     errors=()
     "$@" || [ ${#errors[@]} -gt 0 ] || fail "stopped without saying why"
     end_all_runs
@@ -151,14 +153,15 @@ case_notice() {
 
 # ---- ending the run ---------------------------------------------------------------------
 
-case_end() { # alt+F4 | btnClose
+case_end() { # display, alt+F4 | btnClose
+    local -x DISPLAY=$1
     local dir st w rc
     new_folder dir
     launch st "$dir" && wait_window w "$st" || return
-    activate "$w"
-    if [ "$1" = btnClose ]; then click "$w" 393 10; else key alt+F4; fi
-    rc=$(wait_exit "$st") || { fail "still running 5 s after $1"; return; }
-    [ "$rc" = 0 ] || fail "exit code $rc after $1; output: $(head -c 400 "$st/out")"
+    activate "$w" || xdotool windowfocus --sync "$w" # no window manager: focus it ourselves
+    if [ "$2" = btnClose ]; then click "$w" 393 10; else key alt+F4; fi
+    rc=$(wait_exit "$st") || { fail "still running 5 s after $2"; return; }
+    [ "$rc" = 0 ] || fail "exit code $rc after $2; output: $(head -c 400 "$st/out")"
 }
 
 # ---- single instance --------------------------------------------------------------------
@@ -275,6 +278,33 @@ case_drag() { # display
         fail "window at ($x, $y) after dragging LblName by (100, 80) from ($x0, $y0)"
 }
 
+# A press and release on LblName without a move: the window stays where it is and does not
+# follow the mouse afterwards.
+case_title_click() { # display
+    local -x DISPLAY=$1
+    local dir st w x0 y0 x y i
+    new_folder dir
+    launch st "$dir" && wait_window w "$st" || return
+    activate "$w"
+    read -r x0 y0 _ < <(geometry "$w")
+    for i in 1 2 3; do
+        xdotool mousemove --window "$w" 60 10 click 1
+        sleep 0.3
+        xdotool mousemove_relative -- 100 80
+        sleep 0.5
+        read -r x y _ < <(geometry "$w")
+        [ "$x $y" = "$x0 $y0" ] ||
+            { fail "window at ($x, $y) after click $i on LblName and a move of the free mouse, from ($x0, $y0)"; return; }
+    done
+    # a drag right after the clicks still moves the window
+    xdotool mousemove --window "$w" 60 10 mousedown 1
+    for i in 1 2 3 4 5; do xdotool mousemove_relative -- 10 8; sleep 0.03; done
+    sleep 0.2
+    xdotool mouseup 1
+    moved() { read -r x y _ < <(geometry "$w"); [ "$x" -ne "$x0" ] || [ "$y" -ne "$y0" ]; }
+    poll 3 moved || fail "window still at ($x0, $y0) after a drag that followed the clicks"
+}
+
 # -----------------------------------------------------------------------------------------
 
 start_display display_wm wm && start_display display_bare || exit 2
@@ -289,13 +319,16 @@ run_case "const.txt of LF, quotes, NUL, cp1251 left as it is" case_const "'Pi\\n
 run_case "old Quillet.log gone at start" case_old_log
 run_case "log lines of two calculations" case_log_lines
 run_case "invalid input: notice of 3 s, keys typed meanwhile handled afterwards" case_notice
-run_case "Alt+F4 ends with exit code 0" case_end alt+F4
-run_case "btnClose ends with exit code 0" case_end btnClose
+run_case "Alt+F4 ends with exit code 0 (openbox)" case_end "$display_wm" alt+F4
+run_case "Alt+F4 ends with exit code 0 (no window manager)" case_end "$display_bare" alt+F4
+run_case "btnClose ends with exit code 0" case_end "$display_wm" btnClose
 run_case "second copy stopped, first untouched, copy elsewhere runs" case_second_copy
 run_case "read-only folder: result and panel line, no files" case_read_only_folder
 run_case "log on a full disk: result and panel line still shown" case_full_disk
 run_case "dragging the title moves the window (openbox)" case_drag "$display_wm"
 run_case "dragging the title moves the window (no window manager)" case_drag "$display_bare"
+run_case "a click on the title leaves the window in place (openbox)" case_title_click "$display_wm"
+run_case "a click on the title leaves the window in place (no window manager)" case_title_click "$display_bare"
 
 if [ ${#failed[@]} -gt 0 ]; then
     printf 'system tests failed:%s\n' "$(printf ' "%s"' "${failed[@]}")"
