@@ -40,12 +40,16 @@ void ENTCLICK(registry::Registry& r) {
 void MESSCONTR(registry::Registry& r, registry::Name window, registry::Name control,
                std::string_view text, std::chrono::steady_clock::duration time) {
     const std::string previous = r.value(window, control);
+    // Putting a text in moves the caret to its start; the user's caret comes back with the
+    // user's text, at the end when the text comes back shorter.
+    const int caret = r.caretPos(window, control);
     // A clock that never goes back: the time of day would restart at midnight.
     const auto start = std::chrono::steady_clock::now();
     r.setValue(window, control, text);
     r.processWaitingEvents();
     std::this_thread::sleep_until(start + time);
     r.setValue(window, control, previous);
+    r.setCaretPos(window, control, caret);
     editing::TXTCALCFOCUS(r);
 }
 

@@ -89,6 +89,24 @@ TEST_F(CalculateCommand, InvalidInputShowsTheNoticeForThreeSeconds) {
     EXPECT_FALSE(platform::exists(values::programValues().FileLog));
 }
 
+// The restored text has its caret where it stood, or at the end when it came back shorter,
+// so that the next key goes where the user left off.
+TEST_F(CalculateCommand, TheNoticeGivesTheCaretBack) {
+    struct {
+        const char* typed;
+        int caret;
+        int after;
+    } rows[] = {{"2+", 2, 2}, {"2+", 1, 1}, {"2+", 0, 0}, {"2+  ", 4, 2}, {"2+  ", 3, 2}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.typed) + " caret " + std::to_string(row.caret));
+        r.control("txtCalc").text = row.typed;
+        r.control("txtCalc").caret = row.caret;
+        MESSCONTR(r, "WinMain", "txtCalc", notice(), std::chrono::milliseconds(1));
+        EXPECT_EQ(r.control("txtCalc").caret, row.after);
+        EXPECT_EQ(r.focus, "txtcalc");
+    }
+}
+
 TEST_F(CalculateCommand, AFailedEvaluationShowsTheNoticeToo) {
     type("Sin(x)");
     ENTCLICK(r);

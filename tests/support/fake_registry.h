@@ -63,7 +63,7 @@ public:
         if (t == ctl.text)
             return;
         ctl.text = t;
-        ctl.caret = std::min(ctl.caret, static_cast<int>(t.size()));
+        ctl.caret = 0; // a new text puts the caret at its start, as in the window
         writes.push_back(key(c) + "=" + t);
     }
     int valueNumber(registry::Name, registry::Name c) override { return control(c).number; }

@@ -131,8 +131,8 @@ case_notice() {
     poll 3 notice_shown || { fail "no notice seen in txtCalc within 3 s of 2+ and Enter"; return; }
     seen=$(date +%s.%N)
     import -silent -window "$w" -crop 244x17+31+27 +repage "$root/notice.png"
-    # typed while the notice blocks the program: handled afterwards, on the restored text
-    key End
+    # typed while the notice blocks the program: handled afterwards, on the restored text,
+    # at the caret where it was
     typed '3'
     key Return
     notice_shown ||
