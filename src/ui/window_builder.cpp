@@ -3,6 +3,7 @@
 #include "ui/window_builder.h"
 
 #include "resources/bitmaps.h"
+#include "ui/drop_list.h"
 #include "ui/cp1251_text.h"
 #include "ui/static_controls.h"
 #include "ui/text_boxes.h"
@@ -10,11 +11,8 @@
 #include "widgets/balloon_tips.h"
 
 #include <QAbstractItemView>
-#include <QComboBox>
 #include <QListView>
-#include <QFontMetrics>
 
-#include <algorithm>
 
 namespace quillet::ui {
 
@@ -103,11 +101,10 @@ LineBox* WindowBuilder::textBox(std::string_view name, const QRect& rect, const 
     return control;
 }
 
-QComboBox* WindowBuilder::list(std::string_view name, const QRect& rect, int droppedHeight,
-                               const QFont& font, const std::vector<std::string>& items,
-                               bool selectFirst, const QString& tip) {
-    auto* control = new QComboBox(&m_window);
-    control->setEditable(false);
+DropList* WindowBuilder::list(std::string_view name, const QRect& rect, int droppedHeight,
+                              const QFont& font, const std::vector<std::string>& items,
+                              bool selectFirst, const QString& tip) {
+    auto* control = new DropList(droppedHeight, &m_window);
     control->setFont(font);
     // A constants file may hold a hundred thousand lines: items converted only when shown,
     // rows of one height, and a size that does not measure every item.
@@ -116,11 +113,7 @@ QComboBox* WindowBuilder::list(std::string_view name, const QRect& rect, int dro
         view->setUniformItemSizes(true);
     control->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     control->setCurrentIndex(selectFirst && control->count() > 0 ? 0 : -1);
-    const int field = control->sizeHint().height();
-    control->setGeometry(rect.x(), rect.y(), rect.width(), field);
-    // The dropped list takes the rest of the dropped height.
-    const int row = QFontMetrics(font).height() + 2;
-    control->setMaxVisibleItems(std::max(1, (droppedHeight - field) / row));
+    control->setGeometry(rect.x(), rect.y(), rect.width(), control->sizeHint().height());
     control->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     this->tip(control, tip);
     m_registry.addControl(m_name, name, control);

@@ -18,10 +18,9 @@
 #include <string_view>
 #include <vector>
 
-class QComboBox;
-
 namespace quillet::ui {
 
+class DropList;
 class EditBox;
 class ImageControl;
 class LineBox;
@@ -57,9 +56,9 @@ public:
     // A drop-down list of rect's width whose height with the list dropped is
     // droppedHeight; the closed field takes the height its font needs. The first item
     // is selected when selectFirst is set, none otherwise.
-    QComboBox* list(std::string_view name, const QRect& rect, int droppedHeight,
-                    const QFont& font, const std::vector<std::string>& items, bool selectFirst,
-                    const QString& tip);
+    DropList* list(std::string_view name, const QRect& rect, int droppedHeight,
+                   const QFont& font, const std::vector<std::string>& items, bool selectFirst,
+                   const QString& tip);
 
     // The precision spinner, showing value.
     PrecisionSpinner* spinner(std::string_view name, const QRect& rect, const QFont& font,

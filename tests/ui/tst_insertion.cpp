@@ -102,6 +102,28 @@ private slots:
         expectInput("PiSin(Pi/2)", 11);
     }
 
+    void arrowsInADroppedListInsertAtOnce() {
+        auto* list = f.control<QComboBox>("cboConst");
+        QWidget* popup = list->view()->window();
+        const auto arrow = [&](Qt::Key key) {
+            list->setFocus(Qt::TabFocusReason);
+            list->showPopup();
+            QVERIFY(QTest::qWaitForWindowExposed(popup));
+            QTest::keyClick(list->view(), key);
+        };
+        arrow(Qt::Key_Down);
+        expectInput("Pi", 2);
+        QVERIFY(!popup->isVisible());
+        arrow(Qt::Key_Up);
+        expectInput("PiSin(Pi/2)", 11);
+        QCOMPARE(list->currentIndex(), 0);
+        // Up on the first item moves nothing: the list stays dropped, nothing goes in.
+        arrow(Qt::Key_Up);
+        QVERIFY(popup->isVisible());
+        QCOMPARE(f.input()->text(), "PiSin(Pi/2)");
+        list->hidePopup();
+    }
+
     void pickingTheSelectedItemAgainInsertsNothing() {
         auto* list = f.control<QComboBox>("cboConst");
         list->showPopup();

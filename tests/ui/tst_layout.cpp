@@ -8,6 +8,7 @@
 #include "widgets/balloon_tips.h"
 #include "widgets/owner_button.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QPlainTextEdit>
@@ -256,6 +257,37 @@ private slots:
         QVERIFY(!name->autoFillBackground());
         QCOMPARE(name->palette().color(QPalette::WindowText), kWhite);
         QVERIFY(f.control("LblL1")->autoFillBackground());
+    }
+
+    // With enough items, field plus dropped list reach the control's height within one row.
+    void droppedListHeights_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("dropped");
+        QTest::newRow("cboMem") << "cboMem" << 200;
+        QTest::newRow("cboConst") << "cboConst" << 250;
+    }
+
+    void droppedListHeights() {
+        QFETCH(QString, list);
+        QFETCH(int, dropped);
+        auto* box = f.control<QComboBox>(list.toStdString());
+        for (int i = 0; i < 40; ++i)
+            f.registry->addItem("WinMain", list.toStdString(), std::to_string(i));
+        // The first drop and a later one alike.
+        for (int drop = 1; drop <= 2; ++drop) {
+            box->showPopup();
+            QWidget* popup = box->view()->window();
+            QVERIFY(QTest::qWaitForWindowExposed(popup));
+            const int row = box->view()->visualRect(box->model()->index(0, 0)).height();
+            const int top = box->mapToGlobal(QPoint(0, 0)).y();
+            const int bottom = popup->mapToGlobal(QPoint(0, popup->height())).y();
+            box->hidePopup();
+            QVERIFY2(bottom - top <= dropped && bottom - top > dropped - row,
+                     qPrintable(QStringLiteral("drop %1: field and list %2 high, rows of %3")
+                                    .arg(drop)
+                                    .arg(bottom - top)
+                                    .arg(row)));
+        }
     }
 
     void tooltips_data() {
