@@ -10,6 +10,7 @@
 #include "platform/instance_lock.h"
 #include "platform/local_time.h"
 #include "ui/qt_registry.h"
+#include "ui/text_boxes.h"
 #include "ui/win_main.h"
 #include "values/program_values.h"
 
@@ -48,8 +49,13 @@ void showStopMessage() {
 }
 
 void wireCalculateCommand(ui::QtRegistry& registry) {
-    const auto calculate = [](registry::Registry& r, const registry::This&) {
+    // The text calculated goes into the input's history for Up and Down to recall.
+    auto* input = qobject_cast<ui::LineBox*>(registry.control("WinMain", "txtCalc"));
+    const auto calculate = [input](registry::Registry& r, const registry::This&) {
+        const std::string typed = r.value("WinMain", "txtCalc");
         calc::ENTCLICK(r);
+        if (input && input->history())
+            input->history()->record(typed);
     };
     registry.on("WinMain", "txtCalc", registry::Event::Enter, calculate);
     registry.on("WinMain", "cmdEnt", registry::Event::Click, calculate);

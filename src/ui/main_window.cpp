@@ -3,6 +3,7 @@
 // that the controls keep the system's colours.
 #include "ui/main_window.h"
 
+#include "ui/text_boxes.h"
 #include "widgets/balloon_tips.h"
 
 #include <QCloseEvent>
@@ -27,6 +28,12 @@ MainWindow::MainWindow(const QColor& back)
     // window itself and closes it just the same.
     auto* close = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
     connect(close, &QShortcut::activated, this, [] { endProcess(); });
+    // The Insert toggle is the keyboard's: it flips whichever control has the key, a
+    // dropped list included, and holds in every text box.
+    auto* insert = new QShortcut(QKeySequence(Qt::Key_Insert), this);
+    insert->setContext(Qt::ApplicationShortcut);
+    connect(insert, &QShortcut::activated, this,
+            [] { LineBox::setInsertToggle(!LineBox::insertToggle()); });
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QValidator>
 
@@ -35,10 +36,25 @@ bool isEnter(const QKeyEvent* event) {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
+// True when after is before with one stretch of characters taken out and nothing put in.
+bool onlyDeletes(const QString& before, const QString& after) {
+    if (after.size() >= before.size())
+        return false;
+    qsizetype head = 0;
+    while (head < after.size() && after.at(head) == before.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < after.size() - head &&
+           after.at(after.size() - 1 - tail) == before.at(before.size() - 1 - tail))
+        ++tail;
+    return head + tail == after.size();
+}
+
 } // namespace
 
 // Turns characters outside cp1251 into "?" and refuses user edits that would leave the
-// text longer than the limit and longer than it was. Program text passes untouched.
+// text longer than the limit, unless they only delete (a text that the pads made longer
+// can still be shortened). Program text passes untouched.
 class TypingFilter : public QValidator {
 public:
     explicit TypingFilter(LineBox& box) : QValidator(&box), m_box(box) {}
@@ -51,7 +67,7 @@ public:
             input = clean;
             pos = std::min(pos, static_cast<int>(input.size()));
         }
-        if (input.size() > m_box.m_limit && input.size() > m_box.m_acceptedLength)
+        if (input.size() > m_box.m_limit && !onlyDeletes(m_box.m_accepted, input))
             return Invalid;
         return Acceptable;
     }
@@ -65,7 +81,7 @@ LineBox::LineBox(int typingLimit, QWidget* parent) : QLineEdit(parent), m_limit(
     setMaxLength(std::numeric_limits<int>::max());
     setValidator(new TypingFilter(*this));
     connect(this, &QLineEdit::textChanged, this,
-            [this](const QString& text) { m_acceptedLength = text.size(); });
+            [this](const QString& text) { m_accepted = text; });
 }
 
 void LineBox::setProgramText(const QString& text) {
@@ -83,9 +99,22 @@ void LineBox::setInsertToggle(bool on) {
     insertToggleOn = on;
 }
 
+void LineBox::enableHistory() {
+    m_history = std::make_unique<editing::InputHistory>();
+}
+
+void LineBox::recall(const std::string& text) {
+    setProgramText(fromCp1251(text));
+    end(false);
+}
+
 void LineBox::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier) {
-        insertToggleOn = !insertToggleOn;
+    if (m_history && event->modifiers() == Qt::NoModifier &&
+        (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        const auto recalled = event->key() == Qt::Key_Up ? m_history->older(toCp1251(text()))
+                                                         : m_history->newer();
+        if (recalled)
+            recall(*recalled);
         event->accept();
         return;
     }
@@ -106,16 +135,21 @@ void LineBox::keyPressEvent(QKeyEvent* event) {
     }
     const bool plainKey = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
                                                   Qt::MetaModifier));
-    if (!insertToggleOn && plainKey && replacesInOverwrite(event->text()) &&
-        !hasSelectedText() && cursorPosition() < text().size())
+    const bool overwrite = !insertToggleOn && plainKey && replacesInOverwrite(event->text()) &&
+                           !hasSelectedText() && cursorPosition() < text().size();
+    const int caret = cursorPosition();
+    if (overwrite)
         cursorForward(true, 1);
     QLineEdit::keyPressEvent(event);
+    // A replacement the limit refused leaves the character selected: back to a bare caret.
+    if (overwrite && hasSelectedText())
+        setCursorPosition(caret);
 }
 
-void LineBox::pasteWithinLimit() {
+void LineBox::pasteWithinLimit(QClipboard::Mode mode) {
     if (isReadOnly())
         return;
-    QString pasted = QGuiApplication::clipboard()->text();
+    QString pasted = QGuiApplication::clipboard()->text(mode);
     // A single-line box takes the first line only.
     const qsizetype lineEnd = pasted.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
     if (lineEnd >= 0)
@@ -125,7 +159,22 @@ void LineBox::pasteWithinLimit() {
     const qsizetype room = std::max<qsizetype>(0, m_limit - kept);
     if (pasted.size() > room)
         pasted.truncate(room);
-    insert(pasted);
+    // Nothing that fits: the selection stays too.
+    if (!pasted.isEmpty())
+        insert(pasted);
+}
+
+void LineBox::mouseReleaseEvent(QMouseEvent* event) {
+    // The middle button pastes the mouse selection at the caret, which its press has put
+    // where it was clicked.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() &&
+        !isReadOnly()) {
+        deselect();
+        pasteWithinLimit(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 void LineBox::contextMenuEvent(QContextMenuEvent* event) {

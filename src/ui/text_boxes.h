@@ -4,15 +4,21 @@
 // precision spinner. Typing limits bound what the user types or pastes, never program text.
 #pragma once
 
+#include "editing/input_history.h"
+
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+
+#include <memory>
 
 namespace quillet::ui {
 
 // A single-line text box. Characters outside cp1251 become "?" as they are typed or
 // pasted; while the program-wide insert toggle is off, a typed digit or Latin letter
-// replaces the character after the caret.
+// replaces the character after the caret. No typed or pasted character leaves the text
+// longer than the typing limit; deleting always works.
 class LineBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -23,9 +29,14 @@ public:
     // Puts text in as the program does: no limit, caret at the start.
     void setProgramText(const QString& text);
 
-    // The Insert toggle shared by every single-line box; off (overwrite) at start.
+    // The Insert toggle shared by every single-line box; off (overwrite) at start. The
+    // window flips it whichever control has the key.
     static bool insertToggle();
     static void setInsertToggle(bool on);
+
+    // Gives the box a history of calculated texts that Up and Down recall.
+    void enableHistory();
+    editing::InputHistory* history() const { return m_history.get(); }
 
 signals:
     // Enter was pressed while the box had the focus.
@@ -34,18 +45,23 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     friend class TypingFilter;
 
-    // Inserts the clipboard's first line, cut to what the typing limit leaves room for;
-    // the Paste key and the context menu's Paste both come here.
-    void pasteWithinLimit();
+    // Inserts the first line of the clipboard (or of the mouse selection), cut to what the
+    // typing limit leaves room for; Ctrl+V, the context menu's Paste and the middle button
+    // all come here.
+    void pasteWithinLimit(QClipboard::Mode mode = QClipboard::Clipboard);
+    // Shows a recalled text with the caret at its end.
+    void recall(const std::string& text);
 
     int m_limit;
-    qsizetype m_acceptedLength = 0;
+    QString m_accepted; // the text as the last accepted edit left it
     bool m_programText = false;
+    std::unique_ptr<editing::InputHistory> m_history;
 };
 
 // The multi-line edit box: wraps at its right edge, vertical scroll bar, Enter breaks the

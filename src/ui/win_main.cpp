@@ -94,7 +94,8 @@ void inputRow(WindowBuilder& w, const WindowSetup& setup) {
              QStringLiteral("Очистить поле ввода"));
     handle(w, "ButClear", Event::Click, editing::clearClick);
     w.textBox("txtCalc", QRect(28, 25, 250, 21), boxFont, 400,
-              QStringLiteral("Поле ввода выражения для расчета"));
+              QStringLiteral("Поле ввода выражения для расчета"))
+        ->enableHistory();
     w.button("cmdEnt", QRect(282, 26, 21, 21), flatLook(setup.buttonFace), "CALCU", {},
              QStringLiteral("Вычислить выражение"));
     w.textBox("txtRez", QRect(305, 25, 100, 21), boxFont, 255, QStringLiteral("Результат расчета"));

@@ -151,6 +151,55 @@ case_notice() {
     [[ $text == *"Неверное выражение!"* ]] || fail "txtCalc showed '$text' during the notice"
 }
 
+# Ctrl+V and the middle button paste alike: the first line, cut at the typing limit.
+case_paste_limit() {
+    local dir st w long text how
+    new_folder dir
+    launch st "$dir" && wait_window w "$st" || return
+    activate "$w"
+    long=$(printf 'x%.0s' $(seq 1 450))
+    for how in ctrl+v middle; do
+        printf '%s\nsecond line' "$long" | xclip -i -selection primary >/dev/null 2>&1
+        printf '%s\nsecond line' "$long" | xclip -i -selection clipboard >/dev/null 2>&1
+        click "$w" 150 35
+        key ctrl+a BackSpace
+        typed '12'
+        if [ "$how" = middle ]; then
+            xdotool mousemove --window "$w" 270 35 click 2
+        else
+            key ctrl+v
+        fi
+        sleep 0.3
+        # read it back without touching the primary selection's text in the box
+        printf '%s' "$nothing_copied" | xclip -i -selection clipboard >/dev/null 2>&1
+        key ctrl+a ctrl+c
+        poll 3 eval 'text=$(clipboard) && [ "$text" != "$nothing_copied" ]' || text=
+        [ "$text" = "12${long:0:398}" ] ||
+            fail "after $how of 450 characters into 12, txtCalc holds ${#text} characters: '${text:0:20}...'"
+    done
+}
+
+# Up and Down recall the texts calculated in this run.
+case_history() {
+    local dir st w text
+    new_folder dir
+    launch st "$dir" && wait_window w "$st" || return
+    activate "$w"
+    typed '1+1'
+    key Return
+    key ctrl+a BackSpace
+    typed '2*3'
+    key Return
+    key ctrl+a BackSpace
+    typed 'Pi'
+    key Up Up
+    text=$(copy_text "$w" 150 35)
+    [ "$text" = "1+1" ] || fail "txtCalc shows '$text' after Up Up, expected 1+1"
+    key End Down Down
+    text=$(copy_text "$w" 150 35)
+    [ "$text" = "Pi" ] || fail "txtCalc shows '$text' after Down Down, expected what was typed, Pi"
+}
+
 # ---- ending the run ---------------------------------------------------------------------
 
 case_end() { # display, alt+F4 | btnClose
@@ -319,6 +368,8 @@ run_case "const.txt of LF, quotes, NUL, cp1251 left as it is" case_const "'Pi\\n
 run_case "old Quillet.log gone at start" case_old_log
 run_case "log lines of two calculations" case_log_lines
 run_case "invalid input: notice of 3 s, keys typed meanwhile handled afterwards" case_notice
+run_case "Ctrl+V and the middle button paste alike, cut at 400" case_paste_limit
+run_case "Up and Down recall the calculated inputs" case_history
 run_case "Alt+F4 ends with exit code 0 (openbox)" case_end "$display_wm" alt+F4
 run_case "Alt+F4 ends with exit code 0 (no window manager)" case_end "$display_bare" alt+F4
 run_case "btnClose ends with exit code 0" case_end "$display_wm" btnClose

@@ -337,6 +337,85 @@ private slots:
         QCOMPARE(f.input()->text(), "2" + QString(399, u'1'));
     }
 
+    // Insert pressed in any control flips the one toggle, which both text boxes then follow.
+    void insertTogglesFromEveryControl_data() {
+        QTest::addColumn<QString>("control");
+        for (const char* name : {"txtRez", "spnPrec", "Edit1", "cmdEnt", "But1", "cboConst"})
+            QTest::newRow(name) << name;
+    }
+
+    void insertTogglesFromEveryControl() {
+        QFETCH(QString, control);
+        QWidget* where = f.control(control.toStdString());
+        where->setFocus();
+        QTest::keyClick(where, Qt::Key_Insert);
+        for (const char* box : {"txtCalc", "txtRez"}) {
+            auto* line = f.control<QLineEdit>(box);
+            line->setFocus();
+            line->setText("12");
+            line->setCursorPosition(0);
+            QTest::keyClick(line, '9');
+            QCOMPARE(line->text(), "912"); // inserted, not replaced
+        }
+        // And back, from the same control.
+        where->setFocus();
+        QTest::keyClick(where, Qt::Key_Insert);
+        f.setInput("12", 0);
+        f.input()->setFocus();
+        QTest::keyClick(f.input(), '9');
+        QCOMPARE(f.input()->text(), "92");
+    }
+
+    // A text that the pads carried past the limit takes no typed or pasted character, in
+    // either mode, but can still be shortened.
+    void pastTheLimitOnlyDeletes() {
+        const QString long420 = QString(420, u'1');
+        f.input()->setFocus();
+        f.registry->setValue("WinMain", "txtCalc", long420.toStdString());
+        f.input()->setCursorPosition(10);
+        QTest::keyClick(f.input(), '2'); // overwrite mode: would replace
+        QCOMPARE(f.input()->text(), long420);
+        QVERIFY(!f.input()->hasSelectedText());
+        QCOMPARE(f.input()->cursorPosition(), 10);
+        f.input()->setSelection(0, 5);
+        QTest::keyClick(f.input(), '3'); // over a selection: would be 416
+        QCOMPARE(f.input()->text(), long420);
+        QGuiApplication::clipboard()->setText("45");
+        QTest::keySequence(f.input(), QKeySequence::Paste);
+        QCOMPARE(f.input()->text(), long420); // nothing fits: the selection stays too
+        quillet::ui::LineBox::setInsertToggle(true);
+        f.input()->setCursorPosition(10);
+        QTest::keyClick(f.input(), '4');
+        QCOMPARE(f.input()->text(), long420);
+        f.input()->setSelection(0, 30);
+        QTest::keyClick(f.input(), Qt::Key_Delete);
+        QCOMPARE(f.input()->text(), QString(390, u'1'));
+        QTest::keyClicks(f.input(), "56789012345");
+        QCOMPARE(f.input()->text(), "5678901234" + QString(390, u'1'));
+    }
+
+    // Up and Down recall the calculated texts; past the newest comes back what was typed.
+    void upAndDownRecallCalculatedTexts() {
+        quillet::editing::InputHistory* history = f.input()->history();
+        QVERIFY(history);
+        QVERIFY(!f.control<quillet::ui::LineBox>("txtRez")->history());
+        history->record("1+1");
+        history->record(quillet::platform::utf8ToCp1251("2*3 ") + std::string(420, '1'));
+        f.input()->setFocus();
+        f.setInput("Pi", 1);
+        QTest::keyClick(f.input(), Qt::Key_Up);
+        QCOMPARE(f.input()->text().size(), 424); // no typing limit on a recalled text
+        QTest::keyClick(f.input(), Qt::Key_Up);
+        QCOMPARE(f.input()->text(), "1+1");
+        QCOMPARE(f.input()->cursorPosition(), 3);
+        QTest::keyClick(f.input(), Qt::Key_Up);
+        QCOMPARE(f.input()->text(), "1+1");
+        QTest::keyClick(f.input(), Qt::Key_Down);
+        QTest::keyClick(f.input(), Qt::Key_Down);
+        QCOMPARE(f.input()->text(), "Pi");
+        QCOMPARE(f.input()->cursorPosition(), 2);
+    }
+
     void ctrlASelectsAll() {
         f.input()->setFocus();
         f.setInput("2+3", 1);
