@@ -9,6 +9,8 @@
 #include "platform/files.h"
 #include "platform/instance_lock.h"
 #include "platform/local_time.h"
+#include "platform/stop_signals.h"
+#include "ui/main_window.h"
 #include "ui/qt_registry.h"
 #include "ui/text_boxes.h"
 #include "ui/win_main.h"
@@ -16,10 +18,12 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSocketNotifier>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <xcb/xcb.h>
 
 namespace quillet::app {
@@ -73,9 +77,17 @@ int MAIN(int argc, char** argv) {
     }
     // The guard comes before anything is touched: a second copy must leave the first
     // one's files alone.
+    const int stopSignals = platform::catchStopSignals();
     const std::string executable = platform::executablePath();
     const platform::InstanceLock lock(executable);
     QApplication application(argc, argv);
+    // A stop signal ends the program as its close button does, between two events.
+    std::unique_ptr<QSocketNotifier> stop;
+    if (stopSignals >= 0) {
+        stop = std::make_unique<QSocketNotifier>(stopSignals, QSocketNotifier::Read);
+        QObject::connect(stop.get(), &QSocketNotifier::activated, &application,
+                         [] { ui::endProcess(); });
+    }
     if (lock.outcome() == platform::InstanceLock::Outcome::HeldElsewhere) {
         showStopMessage();
         return 0;
@@ -85,8 +97,12 @@ int MAIN(int argc, char** argv) {
     v = values::makeProgramValues(executable);
     calc::PRECSET(2);
 
-    platform::removeFile(v.FileLog);
-    editing::createDefaultConstants(v.FileConst);
+    // With no safe place for the guard another copy may be running: its log and its
+    // constants file are left as they are.
+    if (lock.outcome() == platform::InstanceLock::Outcome::Acquired) {
+        platform::removeFile(v.FileLog);
+        editing::createDefaultConstants(v.FileConst);
+    }
 
     ui::WindowSetup setup;
     setup.title = v.cNameApp;

@@ -57,16 +57,23 @@ void appendEntry(registry::Registry& r, const std::string& path, std::time_t mom
     const std::string e = entry(platform::timeText(moment), r.value("WinMain", "txtCalc"),
                                 r.value("WinMain", "txtRez"));
 
-    std::optional<platform::File> file;
-    if (platform::exists(path)) {
-        file = platform::File::openForAppend(path);
-    } else if ((file = platform::File::createNew(path))) {
-        const values::ProgramValues& v = values::programValues();
-        file->write(titleBlock(v.cNameApp, v.cVer, v.cWWW));
-        file->write(withBlank(panelHeading(platform::dateText(moment))));
+    std::optional<platform::File> file = platform::exists(path)
+                                             ? platform::File::openForAppend(path)
+                                             : platform::File::createNew(path);
+    if (file) {
+        // A log that a failed first write left empty gets its title and heading now. The
+        // entry goes in whole or not at all, and is on the disk before the call returns:
+        // a power cut takes no line already shown.
+        std::string bytes;
+        if (file->size() == 0) {
+            const values::ProgramValues& v = values::programValues();
+            bytes = titleBlock(v.cNameApp, v.cVer, v.cWWW) +
+                    withBlank(panelHeading(platform::dateText(moment)));
+        }
+        bytes += withBlank(e);
+        if (file->append(bytes))
+            file->sync();
     }
-    if (file)
-        file->write(withBlank(e));
     file.reset();
 
     r.setValue("WinMain", "Edit1", panel + e);

@@ -22,9 +22,9 @@ std::string panelHeading(std::string_view date);
 std::string entry(std::string_view time, std::string_view input, std::string_view result);
 
 // Appends the entry of the calculation now in txtCalc and txtRez to the file at path and
-// to Edit1. A file that exists is appended to, never created; a missing one is created
-// with the title and heading blocks. No failure of the file is reported, and none stops
-// the panel's line.
+// to Edit1. A file that exists is appended to, never created; a missing or empty one gets
+// the title and heading blocks first. What goes into the file goes in whole or not at all.
+// No failure of the file is reported, and none stops the panel's line.
 void appendEntry(registry::Registry& r, const std::string& path, std::time_t moment);
 
 // The routine the calculate command calls: appendEntry on FileLog, now.

@@ -1,3 +1,7 @@
+// File: files.cpp
+// Every open refuses links (O_NOFOLLOW) and never blocks (O_NONBLOCK: a FIFO without a
+// writer or reader answers at once); what it opened is then checked to be a regular file
+// with a single name, so that no link, hard or symbolic, can turn a write to another file.
 #include "platform/files.h"
 
 #include <cerrno>
@@ -8,6 +12,25 @@
 #include <utility>
 
 namespace quillet::platform {
+namespace {
+
+// The descriptor of a regular file with one name, opened without following a link or
+// waiting; -1 for anything else.
+int openRegular(const std::string& path, int flags, mode_t mode = 0) {
+    const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
+        ::close(fd);
+        return -1;
+    }
+    // A regular file never blocks; the flag is dropped so that writes are plain ones.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+} // namespace
 
 bool exists(const std::string& path) {
     struct stat st {};
@@ -19,7 +42,7 @@ bool removeFile(const std::string& path) {
 }
 
 std::optional<std::string> readWholeFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = openRegular(path, O_RDONLY);
     if (fd < 0)
         return std::nullopt;
     std::string content;
@@ -43,14 +66,14 @@ std::optional<std::string> readWholeFile(const std::string& path) {
 }
 
 std::optional<File> File::openForAppend(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    const int fd = openRegular(path, O_WRONLY | O_APPEND);
     if (fd < 0)
         return std::nullopt;
     return File(fd);
 }
 
 std::optional<File> File::createNew(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = openRegular(path, O_RDWR | O_CREAT | O_EXCL, 0666);
     if (fd < 0)
         return std::nullopt;
     // Advisory, but it keeps other well-behaved writers out while the title goes in.
@@ -74,23 +97,46 @@ File::~File() {
         ::close(m_fd);
 }
 
-bool File::write(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t put = ::write(m_fd, bytes.data(), bytes.size());
+long long File::size() const {
+    struct stat st {};
+    return ::fstat(m_fd, &st) == 0 ? static_cast<long long>(st.st_size) : -1;
+}
+
+bool File::append(std::string_view bytes) {
+    const long long before = size();
+    if (before < 0)
+        return false;
+    std::string_view rest = bytes;
+    while (!rest.empty()) {
+        const ssize_t put = ::write(m_fd, rest.data(), rest.size());
         if (put < 0 && errno == EINTR)
             continue;
-        if (put <= 0)
+        if (put <= 0) {
+            // No fragment stays behind to have the next entry glued to it.
+            if (rest.size() != bytes.size())
+                while (::ftruncate(m_fd, static_cast<off_t>(before)) != 0 && errno == EINTR) {
+                }
             return false;
-        bytes.remove_prefix(static_cast<std::size_t>(put));
+        }
+        rest.remove_prefix(static_cast<std::size_t>(put));
     }
     return true;
+}
+
+bool File::sync() {
+    return ::fdatasync(m_fd) == 0;
 }
 
 void createIfMissing(const std::string& path, std::string_view content) {
     if (exists(path))
         return;
-    if (auto file = File::createNew(path))
-        file->write(content);
+    auto file = File::createNew(path);
+    if (file && !file->append(content)) {
+        // A half-written file would stay as it is for good: better none, and the next
+        // start tries again.
+        file.reset();
+        removeFile(path);
+    }
 }
 
 } // namespace quillet::platform

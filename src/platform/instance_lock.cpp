@@ -1,3 +1,7 @@
+// File: instance_lock.cpp
+// Each folder is opened once and checked on the descriptor, and the lock file is opened
+// relative to it: a folder swapped for another between the check and the open cannot
+// slip in.
 #include "platform/instance_lock.h"
 
 #include <cerrno>
@@ -5,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,11 +19,83 @@ namespace {
 
 constexpr std::size_t kMaxName = 255; // NAME_MAX of the common file systems
 
-// A folder that only this user can write: ours, a real folder, no access for others.
-bool isPrivateFolder(const std::string& path) {
+bool isPrivate(const struct stat& st) {
+    return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
+}
+
+// A descriptor of path when it is a folder only this user can reach; -1 otherwise.
+int openPrivateFolder(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
     struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
-           (st.st_mode & 077) == 0;
+    if (::fstat(fd, &st) != 0 || !isPrivate(st)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Makes path and its missing parents, each new one for this user alone.
+void makeFolders(const std::string& path) {
+    for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        const std::string part = path.substr(0, slash);
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+            return;
+        if (slash == std::string::npos)
+            return;
+    }
+}
+
+std::string absoluteEnv(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] == '/' ? std::string(value) : std::string();
+}
+
+std::string homeFolder() {
+    if (std::string home = absoluteEnv("HOME"); !home.empty())
+        return home;
+    const struct passwd* user = ::getpwuid(::getuid());
+    return user != nullptr && user->pw_dir != nullptr && user->pw_dir[0] == '/' ? user->pw_dir : "";
+}
+
+// The candidates in their order; an empty one is skipped.
+std::string candidate(int which) {
+    switch (which) {
+    case 0:
+        return absoluteEnv("XDG_RUNTIME_DIR");
+    case 1: {
+        std::string base = absoluteEnv("TMPDIR");
+        return (base.empty() ? "/tmp" : base) + "/quillet-rv-" + std::to_string(::getuid());
+    }
+    case 2: {
+        std::string state = absoluteEnv("XDG_STATE_HOME");
+        if (state.empty()) {
+            const std::string home = homeFolder();
+            if (home.empty())
+                return {};
+            state = home + "/.local/state";
+        }
+        return state + "/quillet-rv";
+    }
+    default:
+        return {};
+    }
+}
+
+constexpr int kCandidates = 3;
+
+// The candidate folder which, made when missing and opened when safe; -1 when it is not.
+int openCandidate(int which, std::string* path) {
+    const std::string folder = candidate(which);
+    if (folder.empty())
+        return -1;
+    if (which > 0)
+        makeFolders(folder);
+    const int fd = openPrivateFolder(folder);
+    if (fd >= 0 && path != nullptr)
+        *path = folder;
+    return fd;
 }
 
 std::uint64_t fnv1a(std::string_view text) {
@@ -33,10 +110,16 @@ std::uint64_t fnv1a(std::string_view text) {
 } // namespace
 
 std::string InstanceLock::lockName(std::string_view executablePath) {
-    std::string name(executablePath);
-    for (char& c : name)
-        if (c == '/')
-            c = '_';
+    std::string name;
+    name.reserve(executablePath.size());
+    for (const char c : executablePath) {
+        if (c == '%')
+            name += "%25";
+        else if (c == '/')
+            name += "%2F";
+        else
+            name += c;
+    }
     if (name.size() <= kMaxName)
         return name;
     char hash[24];
@@ -46,35 +129,51 @@ std::string InstanceLock::lockName(std::string_view executablePath) {
     return name.substr(0, kMaxName - tail.size()) + tail;
 }
 
-std::string InstanceLock::lockFolder() {
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-        runtime != nullptr && runtime[0] == '/' && isPrivateFolder(runtime))
-        return runtime;
-    const char* tmp = std::getenv("TMPDIR");
-    std::string base = tmp != nullptr && tmp[0] == '/' ? tmp : "/tmp";
-    std::string folder = base + "/quillet-rv-" + std::to_string(::getuid());
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        return {};
-    return isPrivateFolder(folder) ? folder : std::string{};
+std::vector<std::string> InstanceLock::lockFolders() {
+    std::vector<std::string> folders;
+    for (int which = 0; which < kCandidates; ++which) {
+        std::string path;
+        if (const int fd = openCandidate(which, &path); fd >= 0) {
+            ::close(fd);
+            folders.push_back(path);
+        }
+    }
+    return folders;
 }
 
 InstanceLock::InstanceLock(std::string_view executablePath) {
-    const std::string folder = lockFolder();
-    if (folder.empty())
-        return;
-    const std::string path = folder + "/" + lockName(executablePath);
-    m_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (m_fd < 0)
-        return;
-    if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
-        m_outcome = Outcome::Acquired;
-    else if (errno == EWOULDBLOCK)
-        m_outcome = Outcome::HeldElsewhere;
+    const std::string name = lockName(executablePath);
+    for (int which = 0; which < kCandidates; ++which) {
+        const int folder = openCandidate(which, nullptr);
+        if (folder < 0)
+            continue;
+        const int fd = ::openat(folder, name.c_str(),
+                                O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+        ::close(folder);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            m_fds.push_back(fd);
+            m_outcome = Outcome::Acquired;
+            continue;
+        }
+        const bool held = errno == EWOULDBLOCK;
+        ::close(fd);
+        if (held) {
+            m_outcome = Outcome::HeldElsewhere;
+            break;
+        }
+    }
+    if (m_outcome == Outcome::HeldElsewhere) {
+        for (const int fd : m_fds)
+            ::close(fd);
+        m_fds.clear();
+    }
 }
 
 InstanceLock::~InstanceLock() {
-    if (m_fd >= 0)
-        ::close(m_fd);
+    for (const int fd : m_fds)
+        ::close(fd);
 }
 
 } // namespace quillet::platform

@@ -1,10 +1,14 @@
 // File: instance_lock.h
 // The single-instance guard: a per-user lock named after the executable's full path. The
-// kernel drops it when the process ends, however it ends, so no stale lock survives.
+// kernel drops it when the process ends, however it ends, so no stale lock survives. The
+// lock is taken in every folder that this user alone controls, so that copies started with
+// different environments still meet in one of them; a shared place that another user has
+// taken is passed over, never trusted.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillet::platform {
 
@@ -24,16 +28,18 @@ public:
 
     Outcome outcome() const noexcept { return m_outcome; }
 
-    // The lock's file name for a path: every "/" turned into "_"; a name too long for the
-    // file system keeps its start and ends in a hash of the whole path.
+    // The lock's file name for a path: "%" written "%25" and "/" written "%2F", so that
+    // two paths never share a name; a name too long for the file system keeps its start
+    // and ends in a hash of the whole path.
     static std::string lockName(std::string_view executablePath);
 
-    // The folder for the locks: $XDG_RUNTIME_DIR, or a 0700 folder of this user's own under
-    // the temporary folder; empty when neither is safe to use.
-    static std::string lockFolder();
+    // Those of these that are folders of this user's own with no access for others:
+    // $XDG_RUNTIME_DIR; quillet-rv-<uid> in $TMPDIR or /tmp (made when missing); the
+    // program's folder under $XDG_STATE_HOME or ~/.local/state (made when missing).
+    static std::vector<std::string> lockFolders();
 
 private:
-    int m_fd = -1;
+    std::vector<int> m_fds;
     Outcome m_outcome = Outcome::Unavailable;
 };
 

@@ -61,7 +61,7 @@ TEST(ConstantsFile, DefaultCreatedOnlyWhenMissing) {
 
     for (const std::string& existing : {std::string(), std::string("mine\r\n\x1A")}) {
         fs::remove(path);
-        ASSERT_TRUE(platform::File::createNew(path)->write(existing));
+        ASSERT_TRUE(platform::File::createNew(path)->append(existing));
         createDefaultConstants(path);
         EXPECT_EQ(platform::readWholeFile(path), existing);
     }

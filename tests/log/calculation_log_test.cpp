@@ -64,7 +64,7 @@ TEST_F(CalculationLog, FirstEntryCreatesTheFileWithTitleAndHeading) {
 }
 
 TEST_F(CalculationLog, AnExistingFileIsOnlyAppendedTo) {
-    ASSERT_TRUE(platform::File::createNew(m_path)->write("left from before\r\n"));
+    ASSERT_TRUE(platform::File::createNew(m_path)->append("left from before\r\n"));
     calculate("1/3", "0.33");
     EXPECT_EQ(file(), "left from before\r\n 14:03:27    1/3=0.33\r\n");
 }

@@ -89,9 +89,13 @@ new_folder() {
 
 # launch <var> <folder> [user]: starts <folder>/quillet on $DISPLAY, from a working folder of
 # its own, with a clean environment; sets <var> to the run's state folder, which holds its
-# pid, stdout and stderr, and its exit code once it has ended.
+# pid, stdout and stderr, and its exit code once it has ended. $launch_env (an array of
+# NAME=value) adds to the environment; with $launch_no_runtime set there is no
+# XDG_RUNTIME_DIR, as under su or cron.
+launch_env=()
+launch_no_runtime=
 launch() {
-    local _var=$1 _dir=$2 _user=${3:-$(id -un)} _st _home _as=()
+    local _var=$1 _dir=$2 _user=${3:-$(id -un)} _st _home _as=() _runtime
     runs=$((runs + 1))
     _st="$root/run.$runs"
     mkdir -p "$_st/cwd"
@@ -103,9 +107,11 @@ launch() {
     fi
     [ "$_user" = "$(id -un)" ] ||
         _as=(setpriv --reuid="$_user" --regid="$(id -g "$_user")" --clear-groups --)
+    _runtime=(XDG_RUNTIME_DIR="$_home/runtime")
+    [ -z "$launch_no_runtime" ] || _runtime=()
     (
         cd "$_st/cwd" || exit
-        env -i PATH=/usr/bin:/bin HOME="$_home" XDG_RUNTIME_DIR="$_home/runtime" \
+        env -i PATH=/usr/bin:/bin HOME="$_home" "${_runtime[@]}" "${launch_env[@]}" \
             DISPLAY="$DISPLAY" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb ${TZ:+TZ="$TZ"} \
             sh -c 'echo $$ >"$0/pid"; exec "$@"' "$_st" "${_as[@]}" "$_dir/quillet" \
             >"$_st/out" 2>&1 </dev/null

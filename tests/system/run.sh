@@ -24,8 +24,11 @@ chmod 0755 "$root" # the unprivileged user must reach its copy of the program
 # shellcheck source=tests/system/lib.sh
 . "$here/lib.sh"
 
+small_mounts=()
 cleanup() {
     end_all_runs
+    local m
+    for m in "${small_mounts[@]}"; do umount "$m" 2>/dev/null; done
     stop_displays
     chmod -R u+w "$root" 2>/dev/null # a read-only folder left by a case that failed
     rm -rf "$root"
@@ -303,6 +306,172 @@ case_full_disk() {
         fail "Quillet.log is no longer the link to /dev/full: $(ls -l "$dir/Quillet.log" 2>&1)"
 }
 
+# ---- files that nothing can turn against the user ---------------------------------------
+
+# calc <window> <text>: clears txtCalc, types text and Enter.
+calc() { click "$1" 15 36; typed "$2"; key Return; }
+
+# rez_is <window> <text>: txtRez shows text within 3 s.
+rez_is() {
+    local _rw=$1 _want=$2 _t=
+    poll 3 eval '_t=$(copy_text "$_rw" 355 35) && [ "$_t" = "$_want" ]' ||
+        { fail "txtRez shows '$_t', expected '$_want'"; return 1; }
+}
+
+# Quillet.log turned into a link to another file while the program runs: the other file is
+# never written; once the link is gone the next calculation writes a new log.
+case_log_links() {
+    local dir st w first kind
+    new_folder dir
+    launch st "$dir" && wait_window w "$st" || return
+    activate "$w"
+    for kind in symbolic hard; do
+        printf 'not for the log\r\n' >"$root/victim-$kind"
+        rm -f "$dir/Quillet.log"
+        if [ "$kind" = symbolic ]; then
+            ln -s "$root/victim-$kind" "$dir/Quillet.log"
+        else
+            ln "$root/victim-$kind" "$dir/Quillet.log"
+        fi
+        calc "$w" '2+2'
+        rez_is "$w" '4.00' || return
+        calc "$w" '3+3'
+        rez_is "$w" '6.00' || return
+        [ "$(cat "$root/victim-$kind")" = $'not for the log\r' ] ||
+            fail "a calculation wrote through a $kind link: $(dump "$root/victim-$kind")"
+    done
+    rm -f "$dir/Quillet.log"
+    first=$(date +%s)
+    calc "$w" '2*5'
+    poll 5 eval '[ "$(log_entries "$dir/Quillet.log")" -ge 1 ]'
+    check_log "$dir/Quillet.log" "$first" "$(date +%s)" '2*5=10.00'
+}
+
+# A pipe in place of either file neither freezes the window nor keeps it from showing; a
+# device behind const.txt is not read without end.
+case_pipes_and_devices() {
+    local dir st w rss
+    new_folder dir
+    mkfifo "$dir/const.txt"
+    launch st "$dir" && wait_window w "$st" || return
+    activate "$w"
+    mkfifo "$dir/Quillet.log"
+    calc "$w" '2+2'
+    rez_is "$w" '4.00' || return
+    calc "$w" '5+5'
+    rez_is "$w" '10.00' || return
+    end_all_runs
+
+    local dev
+    for dev in /dev/zero /dev/urandom; do
+        new_folder dir
+        ln -s "$dev" "$dir/const.txt"
+        launch st "$dir" && wait_window w "$st" || return
+        rss=$(ps -o rss= -p "$(pid_of "$st")" | tr -d ' ')
+        [ "${rss:-0}" -lt 300000 ] || fail "with const.txt a link to $dev the program holds $rss KB"
+        end_all_runs
+    done
+}
+
+# Without a runtime folder, another user has taken the shared temporary folder's place for
+# the lock: the guard still stops a second copy, and the first copy's log stays.
+case_lock_squat() {
+    local dir st w st2 box tmp squatter=nobody uid
+    tmp="$root/shared-tmp"
+    mkdir -p "$tmp" && chmod 1777 "$tmp"
+    uid=$(id -u)
+    if [ "$uid" = 0 ]; then
+        setpriv --reuid=nobody --regid=nogroup --clear-groups -- \
+            sh -c "mkdir '$tmp/quillet-rv-$uid' && chmod 0777 '$tmp/quillet-rv-$uid'"
+    else
+        squatter=$(id -un) # a folder open to all plays the other user's
+        mkdir "$tmp/quillet-rv-$uid" && chmod 0777 "$tmp/quillet-rv-$uid"
+    fi
+    new_folder dir
+    local -a launch_env=("TMPDIR=$tmp")
+    local launch_no_runtime=1
+    launch st "$dir" && wait_window w "$st" || return
+    printf " the first copy's log\r\n" >"$dir/Quillet.log"
+    launch st2 "$dir" && wait_window box "$st2" Stop ||
+        { fail "no stop message for a second copy when $squatter holds $tmp/quillet-rv-$uid"; return; }
+    [ -z "$(window_of "$st2")" ] || fail "the second copy shows a window of its own"
+    [ -f "$dir/Quillet.log" ] || fail "the second copy deleted the first copy's log"
+    [ -z "$(ls -A "$tmp/quillet-rv-$uid")" ] || fail "the lock went into the squatted folder"
+}
+
+# No safe place for the lock at all: the program runs, but leaves the files of a copy that
+# may be running as they are.
+case_unguarded() {
+    local dir st w tmp="$root/shared-tmp2" uid
+    uid=$(id -u)
+    mkdir -p "$tmp" && chmod 1777 "$tmp"
+    printf 'x' >"$tmp/quillet-rv-$uid" # a file where the folder would go
+    new_folder dir
+    printf " another copy's log\r\n" >"$dir/Quillet.log"
+    local -a launch_env=("TMPDIR=$tmp" "HOME=/proc")
+    local launch_no_runtime=1
+    launch st "$dir" && wait_window w "$st" || return
+    [ "$(cat "$dir/Quillet.log")" = " another copy's log"$'\r' ] ||
+        fail "the unguarded copy deleted or changed the log: $(dump "$dir/Quillet.log" 2>&1)"
+    [ ! -e "$dir/const.txt" ] || fail "the unguarded copy created const.txt"
+}
+
+# A full disk: a first calculation that cannot write leaves an empty log that the next one
+# fills with title and heading; an entry cut short by the disk leaves no fragment behind.
+case_small_disk() {
+    [ "$(id -u)" = 0 ] || { echo "        (skipped: mounting a small tmpfs needs root)"; return 0; }
+    local dir="$root/small" st w first size i
+    mkdir -p "$dir"
+    size=$(( ($(stat -c %s "$exe") / 4096 + 64) * 4096 ))
+    mount -t tmpfs -o "size=$size,mode=0755" tmpfs "$dir" || { fail "could not mount a tmpfs"; return; }
+    small_mounts+=("$dir")
+    cp "$exe" "$dir/quillet"
+    { printf '1\r\n'; printf '1+%.0s' $(seq 1 1999); printf '1\r\n'; } >"$dir/const.txt"
+    mkdir "$dir/filler"
+    for ((i = 0; ; i++)); do
+        head -c 4096 /dev/zero >"$dir/filler/$i" 2>/dev/null || { rm -f "$dir/filler/$i"; break; }
+    done
+    launch st "$dir" && wait_window w "$st" || return
+    activate "$w"
+    first=$(date +%s)
+    calc "$w" '2+2'
+    rez_is "$w" '4.00' || return
+    [ -f "$dir/Quillet.log" ] && [ ! -s "$dir/Quillet.log" ] ||
+        { fail "after a calculation on a full disk the log is not empty: $(dump "$dir/Quillet.log" 2>&1)"; return; }
+    rm "$dir/filler/0"
+    calc "$w" '3*3'
+    rez_is "$w" '9.00' || return
+    check_log "$dir/Quillet.log" "$first" "$(date +%s)" '3*3=9.00' || return
+    # the 4,000-character constant: its entry crosses into a page the disk does not have
+    click "$w" 337 10
+    poll 3 height_is "$w" 135 || { fail "btnFB did not open the extra panel"; return; }
+    click "$w" 15 36
+    click "$w" 240 95
+    key Down
+    key Return
+    rez_is "$w" '2000.00' || return
+    check_log "$dir/Quillet.log" "$first" "$(date +%s)" '3*3=9.00' || return
+    rm "$dir/filler/1" "$dir/filler/2"
+    calc "$w" '2*3'
+    rez_is "$w" '6.00' || return
+    check_log "$dir/Quillet.log" "$first" "$(date +%s)" '3*3=9.00' '2*3=6.00'
+}
+
+# The stop signals end the program as its close button does.
+case_signal() { # TERM | INT | HUP
+    local dir st w rc first
+    new_folder dir
+    launch st "$dir" && wait_window w "$st" || return
+    activate "$w"
+    first=$(date +%s)
+    calc "$w" '2+2'
+    rez_is "$w" '4.00' || return
+    kill -s "$1" "$(pid_of "$st")"
+    rc=$(wait_exit "$st") || { fail "still running 5 s after SIG$1"; return; }
+    [ "$rc" = 0 ] || fail "exit code $rc after SIG$1"
+    check_log "$dir/Quillet.log" "$first" "$(date +%s)" '2+2=4.00'
+}
+
 # ---- moving the window ------------------------------------------------------------------
 
 case_drag() { # display
@@ -376,6 +545,14 @@ run_case "btnClose ends with exit code 0" case_end "$display_wm" btnClose
 run_case "second copy stopped, first untouched, copy elsewhere runs" case_second_copy
 run_case "read-only folder: result and panel line, no files" case_read_only_folder
 run_case "log on a full disk: result and panel line still shown" case_full_disk
+run_case "Quillet.log a link while running: nothing written through it" case_log_links
+run_case "pipes and devices as the files: no freeze, no endless read" case_pipes_and_devices
+run_case "lock place squatted by another user: the second copy still stopped" case_lock_squat
+run_case "no safe place for the lock: runs, leaves the files alone" case_unguarded
+run_case "a full disk: an empty log filled later, no fragment after a short write" case_small_disk
+run_case "SIGTERM ends with exit code 0" case_signal TERM
+run_case "SIGINT ends with exit code 0" case_signal INT
+run_case "SIGHUP ends with exit code 0" case_signal HUP
 run_case "dragging the title moves the window (openbox)" case_drag "$display_wm"
 run_case "dragging the title moves the window (no window manager)" case_drag "$display_bare"
 run_case "a click on the title leaves the window in place (openbox)" case_title_click "$display_wm"
