@@ -1,6 +1,5 @@
 #include "app/startup.h"
 
-#include "calc/calculate_command.h"
 #include "calc/expression.h"
 #include "editing/constants_file.h"
 #include "log/calculation_log.h"
@@ -12,7 +11,6 @@
 #include "platform/stop_signals.h"
 #include "ui/main_window.h"
 #include "ui/qt_registry.h"
-#include "ui/text_boxes.h"
 #include "ui/win_main.h"
 #include "values/program_values.h"
 
@@ -28,8 +26,6 @@
 
 namespace quillet::app {
 namespace {
-
-QColor qColor(values::Rgb c) { return QColor(c.red, c.green, c.blue); }
 
 // Qt ends the process with a page of diagnostics when it finds no display; say it in one
 // line instead, before Qt tries.
@@ -50,19 +46,6 @@ void showStopMessage() {
                     QStringLiteral("Программа уже запущена"), QMessageBox::Ok, nullptr,
                     Qt::Dialog | Qt::WindowStaysOnTopHint);
     box.exec();
-}
-
-void wireCalculateCommand(ui::QtRegistry& registry) {
-    // The text calculated goes into the input's history for Up and Down to recall.
-    auto* input = qobject_cast<ui::LineBox*>(registry.control("WinMain", "txtCalc"));
-    const auto calculate = [input](registry::Registry& r, const registry::This&) {
-        const std::string typed = r.value("WinMain", "txtCalc");
-        calc::ENTCLICK(r);
-        if (input && input->history())
-            input->history()->record(typed);
-    };
-    registry.on("WinMain", "txtCalc", registry::Event::Enter, calculate);
-    registry.on("WinMain", "cmdEnt", registry::Event::Click, calculate);
 }
 
 } // namespace
@@ -104,16 +87,12 @@ int MAIN(int argc, char** argv) {
         editing::createDefaultConstants(v.FileConst);
     }
 
-    ui::WindowSetup setup;
-    setup.title = v.cNameApp;
+    ui::WindowSetup setup = ui::setupFrom(v);
     setup.constants = editing::readConstants(v.FileConst);
     setup.logHeading = log::panelHeading(platform::dateText(platform::now()));
-    setup.back = qColor(v.aClr[1]);
-    setup.buttonFace = qColor(v.ClrBut);
 
     ui::QtRegistry registry;
     const auto window = ui::buildWinMain(registry, setup);
-    wireCalculateCommand(registry);
     ui::showWinMain(*window);
     QApplication::exec();
     return 0;

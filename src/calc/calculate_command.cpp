@@ -8,6 +8,9 @@
 #include <thread>
 
 namespace quillet::calc {
+
+using registry::kWinMain;
+
 namespace {
 
 bool isBlank(std::string_view text) {
@@ -16,20 +19,20 @@ bool isBlank(std::string_view text) {
 
 void notice(registry::Registry& r) {
     static const std::string text = platform::utf8ToCp1251(kNoticeText);
-    MESSCONTR(r, "WinMain", "txtCalc", text, kNoticeTime);
+    MESSCONTR(r, kWinMain, "txtCalc", text, kNoticeTime);
 }
 
 } // namespace
 
 void ENTCLICK(registry::Registry& r) {
-    const std::string typed = r.value("WinMain", "txtCalc");
+    const std::string typed = r.value(kWinMain, "txtCalc");
     if (isBlank(typed))
         return;
     const std::string prepared = EXPRPREP(typed);
     if (!EXPRCHECK(prepared)) {
         notice(r);
     } else if (const auto value = EXPREVAL(prepared)) {
-        r.setValue("WinMain", "txtRez", REZFORMAT(*value, r.valueNumber("WinMain", "spnPrec")));
+        r.setValue(kWinMain, "txtRez", REZFORMAT(*value, r.valueNumber(kWinMain, "spnPrec")));
         log::SAVELOG(r);
     } else {
         notice(r);

@@ -7,6 +7,8 @@
 
 namespace quillet::editing {
 
+using registry::kWinMain;
+
 namespace {
 
 constexpr std::string_view kInput = "txtCalc";

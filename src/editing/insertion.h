@@ -10,8 +10,6 @@
 
 namespace quillet::editing {
 
-inline constexpr std::string_view kWinMain = "WinMain";
-
 // The second argument of INSERTSTR: the text as it is, or followed by "()" with the caret
 // between the parentheses.
 enum class InsertMode { Text = 0, Call = 1 };

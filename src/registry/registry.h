@@ -14,6 +14,9 @@ namespace quillet::registry {
 
 using Name = std::string_view;
 
+// The program's one window.
+inline constexpr Name kWinMain = "WinMain";
+
 // The window and control whose event is running: "this window" and "this control". Valid
 // for the whole handler, also while another event runs nested inside it.
 struct This {

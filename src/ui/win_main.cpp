@@ -3,14 +3,13 @@
 // is also the tab order), the pads and the frame from their tables.
 #include "ui/win_main.h"
 
-#include "calc/expression.h"
-#include "editing/insertion.h"
 #include "resources/bitmaps.h"
 #include "ui/cp1251_text.h"
 #include "ui/static_controls.h"
 #include "ui/text_boxes.h"
-#include "ui/title_strip.h"
+#include "ui/event_table.h"
 #include "ui/window_builder.h"
+#include "ui/window_layout.h"
 #include "widgets/balloon_tips.h"
 
 #include <QApplication>
@@ -22,17 +21,10 @@
 
 namespace quillet::ui {
 
-using registry::Event;
+using registry::kWinMain;
 
 namespace {
 
-constexpr std::array<std::string_view, 18> kCharacterPad = {
-    "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", ".", "+", "-", "*", "/", "^", "(", ")"};
-constexpr std::array<std::string_view, 12> kFunctionPad = {
-    "Sin", "Cos", "Tan", "ASin", "ACos", "ATan", "RToD", "DToR", "Ln", "Lg", "Sqrt", "Abs"};
-
-constexpr int kCharacterPadY = 52;
-constexpr int kFunctionPadY = 112;
 constexpr int kLeftMargin = 5;
 constexpr int kSecondRowY = kCollapsedHeight + 5;
 constexpr int kLogPanelTop = kExtraPanelHeight;
@@ -52,37 +44,27 @@ widgets::ButtonLook flatLook(const QColor& face) {
     return look;
 }
 
-void handle(WindowBuilder& w, std::string_view control, Event event, registry::Handler handler) {
-    w.registry().on(w.name(), control, event, std::move(handler));
-}
-
 void titleStrip(WindowBuilder& w, const WindowSetup& setup) {
     w.image("ImgTop", QRect(0, 0, kWindowWidth, 22), "TOPLINE");
     w.label("LblName", QRect(0, 3, kWindowWidth - 114, 25), "  " + setup.title,
             controlFont(QStringLiteral("Times"), 10, true), kWhite);
-    handle(w, "LblName", Event::Press,
-           [&registry = w.registry()](registry::Registry&, const registry::This& self) {
-               nameLabelPress(registry, self);
-           });
 
     struct StripButton {
         std::string_view name;
         int fromRight;
         std::string_view picture;
         const char16_t* tip;
-        registry::Handler handler;
     };
     const std::array<StripButton, 4> buttons = {{
-        {"btnClose", 30, "CLOSEWIN", u"Завершить работу программы", closeClick},
-        {"ButMin", 58, "MINWIN", u"Свернуть", minimizeClick},
-        {"btnFB", 86, "CMAX", u"Открыть/скрыть дополнительную панель", extraPanelClick},
-        {"btnHP", 114, "HEL", u"Описание программы", helpClick},
+        {"btnClose", 30, "CLOSEWIN", u"Завершить работу программы"},
+        {"ButMin", 58, "MINWIN", u"Свернуть"},
+        {"btnFB", 86, "CMAX", u"Открыть/скрыть дополнительную панель"},
+        {"btnHP", 114, "HEL", u"Описание программы"},
     }};
     for (const StripButton& b : buttons) {
         // x follows the window's width at the moment the button is made.
         w.button(b.name, QRect(w.window().width() - b.fromRight, 1, 26, 19), flatLook(kBlack),
                  b.picture, {}, QString::fromUtf16(b.tip));
-        handle(w, b.name, Event::Click, b.handler);
     }
     w.label("LblL1", QRect(0, 20, kWindowWidth, 1), "", controlFont(QStringLiteral("Arial"), 9),
             kBlack, kWhite);
@@ -92,7 +74,6 @@ void inputRow(WindowBuilder& w, const WindowSetup& setup) {
     const QFont boxFont = controlFont(QStringLiteral("Arial"), 10, true);
     w.button("ButClear", QRect(kLeftMargin, 26, 21, 21), flatLook(setup.buttonFace), "CLEAR", {},
              QStringLiteral("Очистить поле ввода"));
-    handle(w, "ButClear", Event::Click, editing::clearClick);
     w.textBox("txtCalc", QRect(28, 25, 250, 21), boxFont, 400,
               QStringLiteral("Поле ввода выражения для расчета"))
         ->enableHistory();
@@ -111,51 +92,28 @@ widgets::ButtonLook padLook(bool flat, const QFont& font) {
     return look;
 }
 
-void characterPad(WindowBuilder& w) {
-    const widgets::ButtonLook look =
-        padLook(false, controlFont(QStringLiteral("Courier"), 10, true));
-    int x = kLeftMargin;
-    for (std::size_t i = 1; i <= kCharacterPad.size(); ++i) {
-        if (i == 12 || i == 17)
-            x += 3;
-        const std::string name = "But" + std::to_string(i);
-        w.button(name, QRect(x, kCharacterPadY, 22, 22), look, {}, kCharacterPad[i - 1]);
-        handle(w, name, Event::Click, editing::characterPadClick);
-        x += 22;
-    }
+// A pad's keys, named prefix + their 1-based index, each inserting its caption.
+template <std::size_t N>
+void pad(WindowBuilder& w, const std::array<PadKey, N>& keys, std::string_view prefix, int y,
+         int height, const widgets::ButtonLook& look) {
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        w.button(std::string(prefix) + std::to_string(i + 1),
+                 QRect(keys[i].x, y, keys[i].width, height), look, {}, keys[i].caption);
 }
 
 void extraPanel(WindowBuilder& w, const WindowSetup& setup) {
     const QFont listFont = controlFont(QStringLiteral("Arial"), 9);
     w.button("cmdMem", QRect(7, kSecondRowY, 21, 21), flatLook(setup.buttonFace), "MEM", {},
              QStringLiteral("Занести результат в память"));
-    handle(w, "cmdMem", Event::Click, editing::memoryClick);
     w.list("cboMem", QRect(30, kSecondRowY, 120, 0), 200, listFont, {}, false,
            QStringLiteral("Вставить значения из памяти"));
-    handle(w, "cboMem", Event::Change, editing::memoryListChange);
     w.list("cboConst", QRect(155, kSecondRowY, 170, 0), 250, listFont, setup.constants, true,
            QStringLiteral("Вставить собственное выражение"));
-    handle(w, "cboConst", Event::Change, editing::constantsListChange);
     w.spinner("spnPrec", QRect(330, kSecondRowY, 40, 21),
               controlFont(QStringLiteral("Courier"), 10, true), 2,
               QStringLiteral("Точность вычислений"));
-    handle(w, "spnPrec", Event::Change, [](registry::Registry& r, const registry::This& self) {
-        calc::PRECSET(r.valueNumber(self.window, self.control));
-    });
     w.button("cmdLog", QRect(382, kSecondRowY, 21, 21), flatLook(setup.buttonFace), "LOG", {},
              QStringLiteral("Просмотреть журнал расчетов"));
-    handle(w, "cmdLog", Event::Click, logPanelClick);
-}
-
-void functionPad(WindowBuilder& w) {
-    const widgets::ButtonLook look = padLook(true, controlFont(QStringLiteral("Arial"), 8, true));
-    int x = 7;
-    for (std::size_t i = 1; i <= kFunctionPad.size(); ++i) {
-        const std::string name = "butF_" + std::to_string(i);
-        w.button(name, QRect(x, kFunctionPadY, 32, 16), look, {}, kFunctionPad[i - 1]);
-        handle(w, name, Event::Click, editing::functionPadClick);
-        x += 33;
-    }
 }
 
 } // namespace
@@ -178,6 +136,15 @@ void LBLBOX(WindowBuilder& window, std::string_view prefix, int top, int left, i
                      edges[i].colour);
 }
 
+WindowSetup setupFrom(const values::ProgramValues& v) {
+    const auto colour = [](values::Rgb c) { return QColor(c.red, c.green, c.blue); };
+    WindowSetup setup;
+    setup.title = v.cNameApp;
+    setup.back = colour(v.aClr[1]);
+    setup.buttonFace = colour(v.ClrBut);
+    return setup;
+}
+
 std::unique_ptr<MainWindow> buildWinMain(QtRegistry& registry, const WindowSetup& setup) {
     // The classic style draws the sunken three-dimensional borders of the program's
     // boxes, lists and spinner, whatever the desktop's style.
@@ -191,21 +158,24 @@ std::unique_ptr<MainWindow> buildWinMain(QtRegistry& registry, const WindowSetup
     window->setWindowIcon(resources::mainIcon());
     window->move(0, 0);
     window->setFixedSize(kWindowWidth, kCollapsedHeight);
-    registry.addWindow(editing::kWinMain, window.get());
+    registry.addWindow(kWinMain, window.get());
 
-    WindowBuilder w(registry, editing::kWinMain, *window);
+    WindowBuilder w(registry, kWinMain, *window);
     titleStrip(w, setup);
     inputRow(w, setup);
-    characterPad(w);
+    pad(w, kCharacterPad, kCharacterKeyPrefix, kCharacterPadY, kCharacterKeyHeight,
+        padLook(false, controlFont(QStringLiteral("Courier"), 10, true)));
     extraPanel(w, setup);
-    functionPad(w);
+    pad(w, kFunctionPad, kFunctionKeyPrefix, kFunctionPadY, kFunctionKeyHeight,
+        padLook(true, controlFont(QStringLiteral("Arial"), 8, true)));
     w.editBox(
         "Edit1",
         QRect(kLeftMargin, kLogPanelTop, kWindowWidth - 10, kLogPanelHeight - kLogPanelTop - 10),
         controlFont(QStringLiteral("Arial"), 9), 64738, setup.logHeading);
     LBLBOX(w, "lblW", 0, 0, kLogPanelHeight - 1, kWindowWidth - 1, 1, {kWhite, kBlack});
 
-    registry.setFocus(editing::kWinMain, "txtCalc");
+    wireEvents(registry);
+    registry.setFocus(kWinMain, "txtCalc");
     window->tips().setColors(setup.back, kTipText);
     return window;
 }

@@ -1,11 +1,11 @@
 // File: win_main.h
-// The window WinMain: its build sequence with all 51 controls and their event wiring, and
-// the frame routine LBLBOX. Enter in txtCalc and the click of cmdEnt are left for the
-// caller to wire (Registry::on) to the calculate command.
+// The window WinMain: its build sequence with all 51 controls, wired to their routines by
+// the event table, and the frame routine LBLBOX.
 #pragma once
 
 #include "ui/main_window.h"
 #include "ui/qt_registry.h"
+#include "values/program_values.h"
 
 #include <QColor>
 
@@ -19,19 +19,21 @@ namespace quillet::ui {
 
 class WindowBuilder;
 
-inline constexpr int kWindowWidth = 410;
-
-// What the start-up hands to the build. Texts are cp1251.
+// What the start-up hands to the build, from the program-wide values. Texts are cp1251.
 struct WindowSetup {
-    std::string title = "Quillet-RV";      // cNameApp
+    std::string title;                      // cNameApp
     std::vector<std::string> constants{""}; // cboConst's items, item 1 selected
     std::string logHeading;                 // Edit1's first text, CR LF line ends
-    QColor back{196, 255, 196};             // row 2 of aClr: window and tooltips
-    QColor buttonFace{0, 220, 0};           // ClrBut: the four tool buttons
+    QColor back;                            // row 2 of aClr: window and tooltips
+    QColor buttonFace;                      // ClrBut: the four tool buttons
 };
 
-// Defines WinMain, creates its controls in order, wires their handlers, focuses txtCalc
-// and colours the tooltips; the window is not shown yet. The registry must outlive it.
+// The setup's title and colours from the program-wide values; no constants, no heading.
+WindowSetup setupFrom(const values::ProgramValues& v);
+
+// Defines WinMain, creates its controls in order, wires them to their routines, focuses
+// txtCalc and colours the tooltips; the window is not shown yet. The registry must outlive
+// it.
 std::unique_ptr<MainWindow> buildWinMain(QtRegistry& registry, const WindowSetup& setup);
 
 // Shows WinMain normally and activates it; the focus stays in txtCalc.

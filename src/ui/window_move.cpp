@@ -6,6 +6,8 @@
 // and a release that still reaches the window after the request cancels the move.
 #include "ui/window_move.h"
 
+#include "ui/qt_registry.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
@@ -151,6 +153,11 @@ void MOVEACTIVEWINDOW(QWidget* window) {
                 startMove(*target);
         },
         Qt::QueuedConnection);
+}
+
+void nameLabelPress(QtRegistry& r, const registry::This& self) {
+    // The press activates the window, but the window manager may not have told us yet.
+    MOVEACTIVEWINDOW(QApplication::activeWindow() ? nullptr : r.window(self.window));
 }
 
 } // namespace quillet::ui

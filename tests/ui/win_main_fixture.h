@@ -7,6 +7,7 @@
 #include "ui/qt_registry.h"
 #include "ui/text_boxes.h"
 #include "ui/win_main.h"
+#include "values/program_values.h"
 
 #include <QApplication>
 #include <QTest>
@@ -22,7 +23,8 @@ public:
     void build(const std::vector<std::string>& constants = {"Sin(Pi/2)", "Cos(Pi/2)", ""}) {
         window.reset();
         registry = std::make_unique<ui::QtRegistry>();
-        ui::WindowSetup setup;
+        ui::WindowSetup setup =
+            ui::setupFrom(values::makeProgramValues("/opt/quillet/quillet"));
         setup.constants.clear();
         for (const std::string& c : constants)
             setup.constants.push_back(platform::utf8ToCp1251(c));

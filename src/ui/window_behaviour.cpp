@@ -1,25 +1,12 @@
-// File: title_strip.cpp
-// Title-strip and panel handlers.
-#include "ui/title_strip.h"
+// File: window_behaviour.cpp
+#include "ui/window_behaviour.h"
 
 #include "editing/insertion.h"
-#include "ui/qt_registry.h"
-#include "ui/window_move.h"
-
-#include <QApplication>
-#include <QDesktopServices>
-#include <QDir>
-#include <QUrl>
-#include <QWidget>
+#include "ui/window_layout.h"
 
 namespace quillet::ui {
 
-using editing::kWinMain;
-
-void nameLabelPress(QtRegistry& r, const registry::This& self) {
-    // The press activates the window, but the window manager may not have told us yet.
-    MOVEACTIVEWINDOW(QApplication::activeWindow() ? nullptr : r.window(self.window));
-}
+using registry::kWinMain;
 
 void closeClick(registry::Registry& r, const registry::This& self) {
     r.release(self.window);
@@ -27,11 +14,6 @@ void closeClick(registry::Registry& r, const registry::This& self) {
 
 void minimizeClick(registry::Registry& r, const registry::This&) {
     r.minimize(kWinMain);
-}
-
-void helpClick(registry::Registry&, const registry::This&) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(
-        QStringLiteral("Quillet.chm"))));
 }
 
 void extraPanelClick(registry::Registry& r, const registry::This& self) {
