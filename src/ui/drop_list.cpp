@@ -71,8 +71,8 @@ int DropList::rowAfterKey(int key, int row) const {
 bool DropList::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view() && event->type() == QEvent::KeyPress && count() > 0) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const int from = view()->currentIndex().isValid() ? view()->currentIndex().row()
-                                                          : currentIndex();
+        const int from =
+            view()->currentIndex().isValid() ? view()->currentIndex().row() : currentIndex();
         const int to = key->modifiers() & ~Qt::KeypadModifier
                            ? -1
                            : rowAfterKey(key->key(), std::max(from, 0));

@@ -5,9 +5,9 @@
 
 #include "resources/bitmaps.h"
 #include "ui/cp1251_text.h"
+#include "ui/event_table.h"
 #include "ui/static_controls.h"
 #include "ui/text_boxes.h"
-#include "ui/event_table.h"
 #include "ui/window_builder.h"
 #include "ui/window_layout.h"
 #include "widgets/balloon_tips.h"

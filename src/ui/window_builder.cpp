@@ -3,8 +3,8 @@
 #include "ui/window_builder.h"
 
 #include "resources/bitmaps.h"
-#include "ui/drop_list.h"
 #include "ui/cp1251_text.h"
+#include "ui/drop_list.h"
 #include "ui/static_controls.h"
 #include "ui/text_boxes.h"
 #include "ui/text_list_model.h"
@@ -12,7 +12,6 @@
 
 #include <QAbstractItemView>
 #include <QListView>
-
 
 namespace quillet::ui {
 

@@ -45,28 +45,27 @@ public:
 
     // An owner-drawn button; look.picture is loaded from the resource picture, look.text
     // is the cp1251 caption.
-    widgets::OwnerButton* button(std::string_view name, const QRect& rect,
-                                 widgets::ButtonLook look, std::string_view picture,
-                                 std::string_view caption, const QString& tip = {});
+    widgets::OwnerButton* button(std::string_view name, const QRect& rect, widgets::ButtonLook look,
+                                 std::string_view picture, std::string_view caption,
+                                 const QString& tip = {});
 
     // A single-line text box, empty.
-    LineBox* textBox(std::string_view name, const QRect& rect, const QFont& font,
-                     int typingLimit, const QString& tip);
+    LineBox* textBox(std::string_view name, const QRect& rect, const QFont& font, int typingLimit,
+                     const QString& tip);
 
     // A drop-down list of rect's width whose height with the list dropped is
     // droppedHeight; the closed field takes the height its font needs. The first item
     // is selected when selectFirst is set, none otherwise.
-    DropList* list(std::string_view name, const QRect& rect, int droppedHeight,
-                   const QFont& font, const std::vector<std::string>& items, bool selectFirst,
-                   const QString& tip);
+    DropList* list(std::string_view name, const QRect& rect, int droppedHeight, const QFont& font,
+                   const std::vector<std::string>& items, bool selectFirst, const QString& tip);
 
     // The precision spinner, showing value.
     PrecisionSpinner* spinner(std::string_view name, const QRect& rect, const QFont& font,
                               int value, const QString& tip);
 
     // A multi-line edit box holding text (cp1251, CR LF).
-    EditBox* editBox(std::string_view name, const QRect& rect, const QFont& font,
-                     int typingLimit, std::string_view text);
+    EditBox* editBox(std::string_view name, const QRect& rect, const QFont& font, int typingLimit,
+                     std::string_view text);
 
 private:
     void tip(QWidget* control, const QString& text);

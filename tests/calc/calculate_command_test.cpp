@@ -134,8 +134,8 @@ TEST_F(CalculateCommand, TextInsertedDuringTheNoticeIsOverwritten) {
     r.waiting.push_back([this] { r.setValue("WinMain", "txtCalc", "inserted"); });
     MESSCONTR(r, "WinMain", "txtCalc", "wait", std::chrono::milliseconds(20));
     EXPECT_EQ(r.control("txtCalc").text, "2+");
-    EXPECT_EQ(r.writes, (std::vector<std::string>{"txtcalc=wait", "txtcalc=inserted",
-                                                  "txtcalc=2+"}));
+    EXPECT_EQ(r.writes,
+              (std::vector<std::string>{"txtcalc=wait", "txtcalc=inserted", "txtcalc=2+"}));
 }
 
 } // namespace

@@ -19,10 +19,9 @@ TEST(InputHistory, UpAndDownWalkTheCalculatedTexts) {
         std::optional<std::string> shown;
     } steps[] = {
         {'d', std::nullopt}, // not browsing: Down changes nothing
-        {'u', "Sin(1)"},     {'u', "2*3"}, {'u', "1+1"},
-        {'u', "1+1"}, // past the oldest: stays there
-        {'d', "2*3"},        {'d', "Sin(1)"},
-        {'d', "2+"}, // past the newest: what was being typed
+        {'u', "Sin(1)"},     {'u', "2*3"},    {'u', "1+1"},
+        {'u', "1+1"},                                      // past the oldest: stays there
+        {'d', "2*3"},        {'d', "Sin(1)"}, {'d', "2+"}, // past the newest: what was being typed
         {'d', std::nullopt},
     };
     for (const auto& s : steps) {

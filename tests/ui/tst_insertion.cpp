@@ -36,28 +36,43 @@ private slots:
     void sources_data() {
         QTest::addColumn<QString>("before");
         QTest::addColumn<int>("caret");
-        QTest::addColumn<int>("anchor"); // the other end of a selection, -1 for none
+        QTest::addColumn<int>("anchor");     // the other end of a selection, -1 for none
         QTest::addColumn<QString>("source"); // a control to click, or "mem:" and an item
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("caretAfter");
 
-        QTest::newRow("23|, +") << "23" << 1 << -1 << "But12" << "2+3" << 2;
-        QTest::newRow("2-|, Sin") << "2-" << 2 << -1 << "butF_1" << "2-Sin()" << 6;
-        QTest::newRow("2+|3, Sqrt") << "2+3" << 2 << -1 << "butF_11" << "2+Sqrt()3" << 7;
-        QTest::newRow("empty, memory 0.71") << "" << 0 << -1 << "mem:0.71" << "0.71" << 4;
-        QTest::newRow("1[23]4, -") << "1234" << 3 << 1 << "But13" << "123-4" << 4;
-        QTest::newRow("1]23[4 selected backwards, -") << "1234" << 1 << 3 << "But13" << "123-4"
-                                                       << 4;
-        QTest::newRow("12___|, +") << "12   " << 5 << -1 << "But12" << "12+" << 3;
-        QTest::newRow("empty, 5") << "" << 0 << -1 << "But5" << "5" << 1;
-        QTest::newRow("empty, Sqrt") << "" << 0 << -1 << "butF_11" << "Sqrt()" << 5;
-        QTest::newRow("2+|3, Sin") << "2+3" << 2 << -1 << "butF_1" << "2+Sin()3" << 6;
-        QTest::newRow("1|2__, empty memory item") << "12  " << 1 << -1 << "mem:" << "12" << 1;
-        QTest::newRow("12_|, Ln") << "12 " << 3 << -1 << "butF_9" << "12Ln()" << 6;
-        QTest::newRow("12|_, Ln") << "12 " << 2 << -1 << "butF_9" << "12Ln()" << 5;
-        QTest::newRow("caret at 0, (") << "2" << 0 << -1 << "But17" << "(2" << 1;
-        QTest::newRow("last pad button )") << "(2" << 2 << -1 << "But18" << "(2)" << 3;
-        QTest::newRow("last function Abs") << "-1" << 0 << -1 << "butF_12" << "Abs()-1" << 4;
+        QTest::newRow("23|, +") << "23" << 1 << -1 << "But12"
+                                << "2+3" << 2;
+        QTest::newRow("2-|, Sin") << "2-" << 2 << -1 << "butF_1"
+                                  << "2-Sin()" << 6;
+        QTest::newRow("2+|3, Sqrt") << "2+3" << 2 << -1 << "butF_11"
+                                    << "2+Sqrt()3" << 7;
+        QTest::newRow("empty, memory 0.71") << "" << 0 << -1 << "mem:0.71"
+                                            << "0.71" << 4;
+        QTest::newRow("1[23]4, -") << "1234" << 3 << 1 << "But13"
+                                   << "123-4" << 4;
+        QTest::newRow("1]23[4 selected backwards, -") << "1234" << 1 << 3 << "But13"
+                                                      << "123-4" << 4;
+        QTest::newRow("12___|, +") << "12   " << 5 << -1 << "But12"
+                                   << "12+" << 3;
+        QTest::newRow("empty, 5") << "" << 0 << -1 << "But5"
+                                  << "5" << 1;
+        QTest::newRow("empty, Sqrt") << "" << 0 << -1 << "butF_11"
+                                     << "Sqrt()" << 5;
+        QTest::newRow("2+|3, Sin") << "2+3" << 2 << -1 << "butF_1"
+                                   << "2+Sin()3" << 6;
+        QTest::newRow("1|2__, empty memory item") << "12  " << 1 << -1 << "mem:"
+                                                  << "12" << 1;
+        QTest::newRow("12_|, Ln") << "12 " << 3 << -1 << "butF_9"
+                                  << "12Ln()" << 6;
+        QTest::newRow("12|_, Ln") << "12 " << 2 << -1 << "butF_9"
+                                  << "12Ln()" << 5;
+        QTest::newRow("caret at 0, (") << "2" << 0 << -1 << "But17"
+                                       << "(2" << 1;
+        QTest::newRow("last pad button )") << "(2" << 2 << -1 << "But18"
+                                           << "(2)" << 3;
+        QTest::newRow("last function Abs") << "-1" << 0 << -1 << "butF_12"
+                                           << "Abs()-1" << 4;
     }
 
     void sources() {
@@ -183,8 +198,8 @@ private slots:
             const QString name = QStringLiteral("But%1").arg(i + 1);
             QTest::newRow(qPrintable(name)) << name << QString(chars.at(i));
         }
-        const QStringList functions = {"Sin", "Cos", "Tan", "ASin", "ACos", "ATan",
-                                       "RToD", "DToR", "Ln", "Lg", "Sqrt", "Abs"};
+        const QStringList functions = {"Sin",  "Cos",  "Tan", "ASin", "ACos", "ATan",
+                                       "RToD", "DToR", "Ln",  "Lg",   "Sqrt", "Abs"};
         for (int i = 0; i < functions.size(); ++i) {
             const QString name = QStringLiteral("butF_%1").arg(i + 1);
             QTest::newRow(qPrintable(name)) << name << functions.at(i) + "()";
@@ -195,8 +210,8 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, inserted);
         f.click(button.toStdString());
-        const int caret = inserted.endsWith(u"()") ? int(inserted.size()) - 1
-                                                    : int(inserted.size());
+        const int caret =
+            inserted.endsWith(u"()") ? int(inserted.size()) - 1 : int(inserted.size());
         expectInput(inserted, caret);
     }
 };

@@ -27,16 +27,11 @@ struct Row {
 
 std::vector<Row> controlTable() {
     std::vector<Row> rows = {
-        {"ImgTop", "image", {0, 0, 410, 22}},
-        {"LblName", "label", {0, 3, 296, 25}},
-        {"btnClose", "button", {380, 1, 26, 19}},
-        {"ButMin", "button", {352, 1, 26, 19}},
-        {"btnFB", "button", {324, 1, 26, 19}},
-        {"btnHP", "button", {296, 1, 26, 19}},
-        {"LblL1", "label", {0, 20, 410, 1}},
-        {"ButClear", "button", {5, 26, 21, 21}},
-        {"txtCalc", "text", {28, 25, 250, 21}},
-        {"cmdEnt", "button", {282, 26, 21, 21}},
+        {"ImgTop", "image", {0, 0, 410, 22}},     {"LblName", "label", {0, 3, 296, 25}},
+        {"btnClose", "button", {380, 1, 26, 19}}, {"ButMin", "button", {352, 1, 26, 19}},
+        {"btnFB", "button", {324, 1, 26, 19}},    {"btnHP", "button", {296, 1, 26, 19}},
+        {"LblL1", "label", {0, 20, 410, 1}},      {"ButClear", "button", {5, 26, 21, 21}},
+        {"txtCalc", "text", {28, 25, 250, 21}},   {"cmdEnt", "button", {282, 26, 21, 21}},
         {"txtRez", "text", {305, 25, 100, 21}},
     };
     const int padX[] = {5,   27,  49,  71,  93,  115, 137, 159, 181,
@@ -100,7 +95,8 @@ private:
     }
 
     // True when some pixel of rect in image satisfies test.
-    template <typename Test> static bool anyPixel(const QImage& image, const QRect& rect, Test test) {
+    template <typename Test>
+    static bool anyPixel(const QImage& image, const QRect& rect, Test test) {
         for (int y = rect.top(); y <= rect.bottom(); ++y)
             for (int x = rect.left(); x <= rect.right(); ++x)
                 if (test(image.pixel(x, y)))
@@ -171,13 +167,20 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("points");
         QTest::addColumn<bool>("bold");
-        QTest::newRow("LblName") << "LblName" << "Liberation Serif" << 10 << true;
-        QTest::newRow("txtCalc") << "txtCalc" << "Liberation Sans" << 10 << true;
-        QTest::newRow("txtRez") << "txtRez" << "Liberation Sans" << 10 << true;
-        QTest::newRow("cboMem") << "cboMem" << "Liberation Sans" << 9 << false;
-        QTest::newRow("cboConst") << "cboConst" << "Liberation Sans" << 9 << false;
-        QTest::newRow("spnPrec") << "spnPrec" << "Liberation Mono" << 10 << true;
-        QTest::newRow("Edit1") << "Edit1" << "Liberation Sans" << 9 << false;
+        QTest::newRow("LblName") << "LblName"
+                                 << "Liberation Serif" << 10 << true;
+        QTest::newRow("txtCalc") << "txtCalc"
+                                 << "Liberation Sans" << 10 << true;
+        QTest::newRow("txtRez") << "txtRez"
+                                << "Liberation Sans" << 10 << true;
+        QTest::newRow("cboMem") << "cboMem"
+                                << "Liberation Sans" << 9 << false;
+        QTest::newRow("cboConst") << "cboConst"
+                                  << "Liberation Sans" << 9 << false;
+        QTest::newRow("spnPrec") << "spnPrec"
+                                 << "Liberation Mono" << 10 << true;
+        QTest::newRow("Edit1") << "Edit1"
+                               << "Liberation Sans" << 9 << false;
     }
 
     void fontsAndTexts() {
@@ -200,8 +203,8 @@ private slots:
             if (!button)
                 continue;
             const auto& look = button->look();
-            const bool charPad = row.name.startsWith("But") && row.name != "ButMin" &&
-                                 row.name != "ButClear";
+            const bool charPad =
+                row.name.startsWith("But") && row.name != "ButMin" && row.name != "ButClear";
             const bool funcPad = row.name.startsWith("butF_");
             const bool strip = row.rect.y() == 1;
             const QColor face = charPad || funcPad ? kPadFace : strip ? kBlack : kToolFace;
@@ -222,9 +225,9 @@ private slots:
             QVERIFY(button->focusPolicy() & Qt::TabFocus);
         }
         const std::pair<const char*, const char*> pictures[] = {
-            {"btnClose", "CLOSEWIN"}, {"ButMin", "MINWIN"}, {"btnFB", "CMAX"},
+            {"btnClose", "CLOSEWIN"}, {"ButMin", "MINWIN"},  {"btnFB", "CMAX"},
             {"btnHP", "HEL"},         {"ButClear", "CLEAR"}, {"cmdEnt", "CALCU"},
-            {"cmdMem", "MEM"},        {"cmdLog", "LOG"}, {"ImgTop", "TOPLINE"}};
+            {"cmdMem", "MEM"},        {"cmdLog", "LOG"},     {"ImgTop", "TOPLINE"}};
         for (const auto& [name, picture] : pictures)
             QCOMPARE(f.registry->picture("WinMain", name), picture);
     }
@@ -293,19 +296,32 @@ private slots:
     void tooltips_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("btnClose") << "btnClose" << "Завершить работу программы";
-        QTest::newRow("ButMin") << "ButMin" << "Свернуть";
-        QTest::newRow("btnFB") << "btnFB" << "Открыть/скрыть дополнительную панель";
-        QTest::newRow("btnHP") << "btnHP" << "Описание программы";
-        QTest::newRow("ButClear") << "ButClear" << "Очистить поле ввода";
-        QTest::newRow("txtCalc") << "txtCalc" << "Поле ввода выражения для расчета";
-        QTest::newRow("cmdEnt") << "cmdEnt" << "Вычислить выражение";
-        QTest::newRow("txtRez") << "txtRez" << "Результат расчета";
-        QTest::newRow("cmdMem") << "cmdMem" << "Занести результат в память";
-        QTest::newRow("cboMem") << "cboMem" << "Вставить значения из памяти";
-        QTest::newRow("cboConst") << "cboConst" << "Вставить собственное выражение";
-        QTest::newRow("spnPrec") << "spnPrec" << "Точность вычислений";
-        QTest::newRow("cmdLog") << "cmdLog" << "Просмотреть журнал расчетов";
+        QTest::newRow("btnClose") << "btnClose"
+                                  << "Завершить работу программы";
+        QTest::newRow("ButMin") << "ButMin"
+                                << "Свернуть";
+        QTest::newRow("btnFB") << "btnFB"
+                               << "Открыть/скрыть дополнительную панель";
+        QTest::newRow("btnHP") << "btnHP"
+                               << "Описание программы";
+        QTest::newRow("ButClear") << "ButClear"
+                                  << "Очистить поле ввода";
+        QTest::newRow("txtCalc") << "txtCalc"
+                                 << "Поле ввода выражения для расчета";
+        QTest::newRow("cmdEnt") << "cmdEnt"
+                                << "Вычислить выражение";
+        QTest::newRow("txtRez") << "txtRez"
+                                << "Результат расчета";
+        QTest::newRow("cmdMem") << "cmdMem"
+                                << "Занести результат в память";
+        QTest::newRow("cboMem") << "cboMem"
+                                << "Вставить значения из памяти";
+        QTest::newRow("cboConst") << "cboConst"
+                                  << "Вставить собственное выражение";
+        QTest::newRow("spnPrec") << "spnPrec"
+                                 << "Точность вычислений";
+        QTest::newRow("cmdLog") << "cmdLog"
+                                << "Просмотреть журнал расчетов";
         for (const char* none : {"But1", "butF_12", "LblName", "ImgTop", "Edit1", "lblW1"})
             QTest::newRow(none) << none << QString();
     }
@@ -378,7 +394,8 @@ private slots:
         for (int i = 1; i <= 18; ++i) {
             const QRect r = f.control(("But" + std::to_string(i)).c_str())->geometry();
             QCOMPARE(at(r.x() + 2, r.y() + 2), kPadFace);
-            QVERIFY2(anyPixel(shot, r.adjusted(4, 4, -4, -4), isPadGreen), qPrintable(QString::number(i)));
+            QVERIFY2(anyPixel(shot, r.adjusted(4, 4, -4, -4), isPadGreen),
+                     qPrintable(QString::number(i)));
         }
         if (height >= 135) {
             QCOMPARE(at(3, 95), kBack);
@@ -398,10 +415,14 @@ private slots:
     void picturesAreDrawnTransparently_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("picture");
-        QTest::newRow("ButClear") << "ButClear" << "CLEAR";
-        QTest::newRow("cmdMem") << "cmdMem" << "MEM";
-        QTest::newRow("cmdEnt") << "cmdEnt" << "CALCU";
-        QTest::newRow("cmdLog") << "cmdLog" << "LOG";
+        QTest::newRow("ButClear") << "ButClear"
+                                  << "CLEAR";
+        QTest::newRow("cmdMem") << "cmdMem"
+                                << "MEM";
+        QTest::newRow("cmdEnt") << "cmdEnt"
+                                << "CALCU";
+        QTest::newRow("cmdLog") << "cmdLog"
+                                << "LOG";
     }
 
     void picturesAreDrawnTransparently() {
@@ -416,9 +437,8 @@ private slots:
                           [&](QRgb p) { return QColor(p) == transparent; }));
         QVERIFY(anyPixel(shot, r.adjusted(1, 1, -1, -1),
                          [](QRgb p) { return QColor(p) == kToolFace; }));
-        QVERIFY(anyPixel(shot, r.adjusted(1, 1, -1, -1), [](QRgb p) {
-            return QColor(p) != kToolFace;
-        }));
+        QVERIFY(anyPixel(shot, r.adjusted(1, 1, -1, -1),
+                         [](QRgb p) { return QColor(p) != kToolFace; }));
     }
 };
 

@@ -30,8 +30,8 @@ private:
     std::vector<std::string> m_raised; // "control:event" of every handler run
 
     void count(std::string_view control, Event event) {
-        const std::string tag = std::string(control) + ":" +
-                                std::to_string(static_cast<int>(event));
+        const std::string tag =
+            std::string(control) + ":" + std::to_string(static_cast<int>(event));
         f.registry->on("WinMain", control, event,
                        [this, tag](Registry&, const This&) { m_raised.push_back(tag); });
     }
@@ -75,20 +75,26 @@ private slots:
     void lineBoxValue_data() {
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("trailing blanks dropped") << "2+3  " << "2+3";
-        QTest::newRow("leading blanks kept") << "  2+3" << "  2+3";
-        QTest::newRow("trailing tab kept") << "2\t" << "2\t";
-        QTest::newRow("blanks, tab, CR, LF only") << " \t\r\n " << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("cp1251 letters") << "Ж€" << "Ж€";
+        QTest::newRow("trailing blanks dropped") << "2+3  "
+                                                 << "2+3";
+        QTest::newRow("leading blanks kept") << "  2+3"
+                                             << "  2+3";
+        QTest::newRow("trailing tab kept") << "2\t"
+                                           << "2\t";
+        QTest::newRow("blanks, tab, CR, LF only") << " \t\r\n "
+                                                  << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("cp1251 letters") << "Ж€"
+                                        << "Ж€";
     }
 
     void lineBoxValue() {
         QFETCH(QString, written);
         QFETCH(QString, stored);
         f.input()->setText("old");
-        f.registry->setValue("WinMain", "txtCalc", quillet::platform::utf8ToCp1251(
-                                                       written.toStdString()));
+        f.registry->setValue("WinMain", "txtCalc",
+                             quillet::platform::utf8ToCp1251(written.toStdString()));
         QCOMPARE(f.input()->text(), stored);
         QCOMPARE(f.input()->cursorPosition(), 0);
         QCOMPARE(value("txtCalc"), quillet::platform::utf8ToCp1251(stored.toStdString()));
@@ -112,8 +118,8 @@ private slots:
 
     void editBoxKeepsTextsWithCrLf() {
         auto* log = f.control<QPlainTextEdit>("Edit1");
-        QCOMPARE(value("Edit1"), quillet::platform::utf8ToCp1251(
-                                     "Журнал расчетов 18.12.2026 года\r\n\r\n"));
+        QCOMPARE(value("Edit1"),
+                 quillet::platform::utf8ToCp1251("Журнал расчетов 18.12.2026 года\r\n\r\n"));
         f.registry->setValue("WinMain", "Edit1", "a\r\nb  ");
         QCOMPARE(log->toPlainText(), "a\nb  ");
         QCOMPARE(value("Edit1"), "a\r\nb  ");
@@ -268,7 +274,8 @@ private slots:
         // The context menu's Paste follows the same rule.
         box->setText("3");
         box->end(false);
-        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                    box->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(box, &menuEvent);
         QMenu* menu = box->findChild<QMenu*>();
         QVERIFY(menu);
@@ -435,8 +442,7 @@ private slots:
         f.control("cmdEnt")->setFocus();
         QTest::keyClick(f.control("cmdEnt"), Qt::Key_Return);
         QTest::keyClick(f.control("cmdEnt"), Qt::Key_Space);
-        const std::vector<std::string> expected = {"txtCalc:2", "txtRez:2", "cmdEnt:0",
-                                                   "cmdEnt:0"};
+        const std::vector<std::string> expected = {"txtCalc:2", "txtRez:2", "cmdEnt:0", "cmdEnt:0"};
         QCOMPARE(m_raised, expected);
     }
 
@@ -446,8 +452,7 @@ private slots:
         f.input()->setFocus();
         QCoreApplication::postEvent(f.input(),
                                     new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, {}, "\r"));
-        QCoreApplication::postEvent(f.input(),
-                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_7, {}, "7"));
+        QCoreApplication::postEvent(f.input(), new QKeyEvent(QEvent::KeyPress, Qt::Key_7, {}, "7"));
         QCoreApplication::postEvent(f.control("cmdEnt"),
                                     new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, {}, "\r"));
         f.registry->processWaitingEvents();
@@ -474,9 +479,8 @@ private slots:
 
     void thisStaysValidAcrossNestedEvents() {
         std::vector<std::string> seen;
-        f.registry->on("WinMain", "But1", Event::Click, [&](Registry&, const This& self) {
-            seen.push_back(self.control);
-        });
+        f.registry->on("WinMain", "But1", Event::Click,
+                       [&](Registry&, const This& self) { seen.push_back(self.control); });
         f.registry->on("WinMain", "cmdMem", Event::Click, [&](Registry&, const This& self) {
             QTest::mouseClick(f.control("But1"), Qt::LeftButton);
             seen.push_back(self.window + "." + self.control);

@@ -23,8 +23,7 @@ public:
     void build(const std::vector<std::string>& constants = {"Sin(Pi/2)", "Cos(Pi/2)", ""}) {
         window.reset();
         registry = std::make_unique<ui::QtRegistry>();
-        ui::WindowSetup setup =
-            ui::setupFrom(values::makeProgramValues("/opt/quillet/quillet"));
+        ui::WindowSetup setup = ui::setupFrom(values::makeProgramValues("/opt/quillet/quillet"));
         setup.constants.clear();
         for (const std::string& c : constants)
             setup.constants.push_back(platform::utf8ToCp1251(c));
@@ -56,9 +55,7 @@ public:
     // The control with the keyboard focus, by its registered widget.
     QWidget* focused() const { return QApplication::focusWidget(); }
 
-    void click(registry::Name name) const {
-        QTest::mouseClick(control(name), Qt::LeftButton);
-    }
+    void click(registry::Name name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
 
     std::unique_ptr<ui::QtRegistry> registry;
     std::unique_ptr<ui::MainWindow> window;
