@@ -1,5 +1,6 @@
 #include "calc/calculate_command.h"
 
+#include "base/text.h"
 #include "calc/expression.h"
 #include "editing/insertion.h"
 #include "log/calculation_log.h"
@@ -13,10 +14,6 @@ using registry::kWinMain;
 
 namespace {
 
-bool isBlank(std::string_view text) {
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
-
 void notice(registry::Registry& r) {
     static const std::string text = platform::utf8ToCp1251(kNoticeText);
     MESSCONTR(r, kWinMain, "txtCalc", text, kNoticeTime);
@@ -26,7 +23,7 @@ void notice(registry::Registry& r) {
 
 void ENTCLICK(registry::Registry& r) {
     const std::string typed = r.value(kWinMain, "txtCalc");
-    if (isBlank(typed))
+    if (base::isBlankText(typed))
         return;
     const std::string prepared = EXPRPREP(typed);
     if (!EXPRCHECK(prepared)) {

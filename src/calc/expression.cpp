@@ -1,5 +1,6 @@
 #include "calc/expression.h"
 
+#include "base/text.h"
 #include "engine/compiler.h"
 #include "engine/evaluator.h"
 #include "engine/number_text.h"
@@ -8,12 +9,6 @@
 
 namespace quillet::calc {
 namespace {
-
-// TRIM: only the blank counts; tabs and line ends stay.
-std::string_view trimEnd(std::string_view text) noexcept {
-    const std::size_t end = text.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
-}
 
 template <Number (*F)(Number) noexcept>
 engine::CallResult needsArgument(const Number* arg) noexcept {
@@ -57,7 +52,7 @@ std::string EXPRPREP(std::string_view text) {
 }
 
 engine::Verdict EXPRVERDICT(std::string_view prepared) {
-    Compiled& c = compiled(trimEnd(prepared));
+    Compiled& c = compiled(base::trimTrailingBlanks(prepared));
     engine::TypeTest test = engine::typeTest(c.program, c.error);
     c.tried = test.value;
     return test.verdict;
@@ -69,7 +64,7 @@ bool EXPRCHECK(std::string_view prepared) {
 }
 
 std::optional<Number> EXPREVAL(std::string_view prepared) {
-    const Compiled& c = compiled(trimEnd(prepared));
+    const Compiled& c = compiled(base::trimTrailingBlanks(prepared));
     if (c.error)
         return std::nullopt;
     if (c.tried)

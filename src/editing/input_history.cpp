@@ -1,11 +1,12 @@
 // File: input_history.cpp
 #include "editing/input_history.h"
 
+#include "base/text.h"
+
 namespace quillet::editing {
 
 void InputHistory::record(std::string_view text) {
-    const bool blank = text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-    if (!blank && (m_texts.empty() || m_texts.back() != text))
+    if (!base::isBlankText(text) && (m_texts.empty() || m_texts.back() != text))
         m_texts.emplace_back(text);
     m_position = m_texts.size();
     m_typing.clear();

@@ -2,6 +2,8 @@
 // INSERTSTR and TXTCALCFOCUS step by step, and the handlers built on them.
 #include "editing/insertion.h"
 
+#include "base/text.h"
+
 #include <algorithm>
 #include <string>
 
@@ -16,8 +18,7 @@ constexpr std::string_view kInput = "txtCalc";
 } // namespace
 
 void INSERTSTR(registry::Registry& r, std::string_view text, InsertMode mode) {
-    std::string current = r.value(kWinMain, kInput);
-    current.erase(current.find_last_not_of(' ') + 1);
+    const std::string current(base::trimTrailingBlanks(r.value(kWinMain, kInput)));
     const int n = static_cast<int>(current.size());
     // The caret counts in the untrimmed text, so it may stand past the trimmed end.
     const int p = r.caretPos(kWinMain, kInput);

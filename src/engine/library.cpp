@@ -1,5 +1,7 @@
 #include "engine/library.h"
 
+#include "base/text.h"
+
 #include <cmath>
 #include <limits>
 
@@ -100,9 +102,7 @@ std::uint64_t Library::key(std::string_view name) noexcept {
         return 0;
     std::uint64_t k = 0;
     for (std::size_t i = 0; i < name.size(); ++i) {
-        auto c = static_cast<unsigned char>(name[i]);
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<unsigned char>(c - 'a' + 'A');
+        const auto c = static_cast<unsigned char>(base::upperAscii(name[i]));
         k |= std::uint64_t{c} << (8 * i);
     }
     return k;

@@ -1,5 +1,7 @@
 #include "log/calculation_log.h"
 
+#include "base/text.h"
+
 #include "platform/cp1251.h"
 #include "platform/files.h"
 #include "platform/local_time.h"
@@ -13,11 +15,7 @@ namespace {
 constexpr std::string_view kCrLf = "\r\n";
 
 std::string_view trimmed(std::string_view text) {
-    const std::size_t start = text.find_first_not_of(" \t\r\n");
-    if (start == std::string_view::npos)
-        return {};
-    text.remove_prefix(start);
-    return text.substr(0, text.find_last_not_of(' ') + 1);
+    return base::trimTrailingBlanks(base::trimLeadingSpace(text));
 }
 
 // The file's copy of a panel line starts with one blank.

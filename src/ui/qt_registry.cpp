@@ -4,6 +4,7 @@
 // choice of another item.
 #include "ui/qt_registry.h"
 
+#include "base/text.h"
 #include "resources/bitmaps.h"
 #include "ui/cp1251_text.h"
 #include "ui/main_window.h"
@@ -29,16 +30,8 @@ namespace {
 
 enum class Kind { LineBox, EditBox, List, Spinner, Button, Label, Image, Other };
 
-std::string lowered(Name name) {
-    std::string key(name);
-    for (char& c : key)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return key;
-}
-
 std::string controlKey(Name window, Name control) {
-    return lowered(window) + '/' + lowered(control);
+    return base::lowerAscii(window) + '/' + base::lowerAscii(control);
 }
 
 std::string handlerKey(Name window, Name control, Event event) {
@@ -127,7 +120,7 @@ QtRegistry::QtRegistry() : m_pumpFilter(std::make_unique<PumpFilter>(*this)) {}
 QtRegistry::~QtRegistry() = default;
 
 void QtRegistry::addWindow(Name name, QWidget* window) {
-    m_windows[lowered(name)] = window;
+    m_windows[base::lowerAscii(name)] = window;
 }
 
 void QtRegistry::addControl(Name window, Name name, QWidget* control, std::string_view caption,
@@ -146,7 +139,7 @@ void QtRegistry::addControl(Name window, Name name, QWidget* control, std::strin
 }
 
 QWidget* QtRegistry::window(Name name) const {
-    const auto it = m_windows.find(lowered(name));
+    const auto it = m_windows.find(base::lowerAscii(name));
     return it == m_windows.end() ? nullptr : it->second;
 }
 

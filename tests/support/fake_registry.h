@@ -4,6 +4,7 @@
 // the events a test queued beforehand.
 #pragma once
 
+#include "base/text.h"
 #include "registry/registry.h"
 
 #include <algorithm>
@@ -53,13 +54,10 @@ public:
     void setValue(registry::Name, registry::Name c, std::string_view text) override {
         Control& ctl = control(c);
         std::string t(text);
-        if (!ctl.multiLine) {
-            t.erase(t.find_last_not_of(' ') + 1);
-            if (t.find_first_not_of(" \t\r\n") == std::string::npos)
-                t.clear();
-        } else if (t.find_first_not_of(" \t\r\n") == std::string::npos) {
+        if (base::isBlankText(t))
             t.clear();
-        }
+        else if (!ctl.multiLine)
+            t = base::trimTrailingBlanks(t);
         if (t == ctl.text)
             return;
         ctl.text = t;
@@ -107,12 +105,7 @@ public:
 
 private:
     // Names are kept in lower case, so that lookups ignore case.
-    static std::string key(registry::Name name) {
-        std::string k(name);
-        for (char& c : k)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return k;
-    }
+    static std::string key(registry::Name name) { return base::lowerAscii(name); }
 
     std::map<std::string, Control> m_controls;
     int m_height = 80;
