@@ -1,7 +1,7 @@
 // One calculation, text to result text, over typical calculator inputs; side by side with
 // libmuparser parsing and evaluating the same inputs afresh, as a calculator does on every
 // Enter. Prints the ratio at the end.
-#include "calc/expression.h"
+#include "calc/calculation.h"
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>
@@ -54,12 +54,8 @@ void defineNames(mu::Parser& parser) {
 void BM_Quillet(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
-        const std::string prepared = calc::EXPRPREP(kInputs[i].typed);
-        std::string text;
-        if (calc::EXPRCHECK(prepared))
-            if (const auto value = calc::EXPREVAL(prepared))
-                text = calc::REZFORMAT(*value, 2);
-        benchmark::DoNotOptimize(text);
+        const calc::Calculation c = calc::calculate(kInputs[i].typed, 2);
+        benchmark::DoNotOptimize(c.result);
         i = i + 1 == kInputCount ? 0 : i + 1;
     }
 }
@@ -126,12 +122,12 @@ private:
 int main(int argc, char** argv) {
     // Every input must give the same number on both sides, or the comparison means nothing.
     for (const Input& in : kInputs) {
-        const auto ours = calc::EXPREVAL(calc::EXPRPREP(in.typed));
+        const calc::Calculation ours = calc::calculate(in.typed, 9);
         mu::Parser parser;
         defineNames(parser);
         parser.SetExpr(in.muparser);
         const double theirs = parser.Eval();
-        if (!ours || std::fabs(ours->toDouble() - theirs) > 1e-9 * std::fabs(theirs)) {
+        if (!ours.ok() || std::fabs(std::stod(ours.result) - theirs) > 1e-8 * std::fabs(theirs)) {
             std::fprintf(stderr, "inputs disagree: %s\n", in.typed);
             return 1;
         }

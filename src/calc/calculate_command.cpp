@@ -1,7 +1,7 @@
 #include "calc/calculate_command.h"
 
 #include "base/text.h"
-#include "calc/expression.h"
+#include "calc/calculation.h"
 #include "editing/insertion.h"
 #include "log/calculation_log.h"
 #include "platform/cp1251.h"
@@ -25,11 +25,9 @@ void ENTCLICK(registry::Registry& r) {
     const std::string typed = r.value(kWinMain, "txtCalc");
     if (base::isBlankText(typed))
         return;
-    const std::string prepared = EXPRPREP(typed);
-    if (!EXPRCHECK(prepared)) {
-        notice(r);
-    } else if (const auto value = EXPREVAL(prepared)) {
-        r.setValue(kWinMain, "txtRez", REZFORMAT(*value, r.valueNumber(kWinMain, "spnPrec")));
+    const Calculation c = calculate(typed, r.valueNumber(kWinMain, "spnPrec"));
+    if (c.ok()) {
+        r.setValue(kWinMain, "txtRez", c.result);
         log::SAVELOG(r);
     } else {
         notice(r);

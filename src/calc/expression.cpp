@@ -1,8 +1,5 @@
 #include "calc/expression.h"
 
-#include "base/text.h"
-#include "engine/compiler.h"
-#include "engine/evaluator.h"
 #include "engine/number_text.h"
 
 #include <cmath>
@@ -19,29 +16,6 @@ engine::CallResult needsArgument(const Number* arg) noexcept {
 
 EngineSettings g_settings;
 
-// Every calculation checks a text and then evaluates the same text; the program compiled
-// for the check serves the evaluation, so that a text is parsed once.
-struct Compiled {
-    std::string text;
-    engine::Program program;
-    engine::Error error;
-    bool valid = false;
-    // The type test's trial run, when it ran without error: a lenient run of the same
-    // program can only give the same number.
-    std::optional<Number> tried;
-};
-
-Compiled& compiled(std::string_view text) {
-    thread_local Compiled last;
-    if (!last.valid || last.text != text) {
-        last.text.assign(text);
-        last.error = engine::compile(text, expressionLibrary(), last.program);
-        last.valid = true;
-        last.tried.reset();
-    }
-    return last;
-}
-
 } // namespace
 
 std::string EXPRPREP(std::string_view text) {
@@ -49,30 +23,6 @@ std::string EXPRPREP(std::string_view text) {
     for (std::size_t i = prepared.find(','); i != std::string::npos; i = prepared.find(',', i + 1))
         prepared[i] = '.';
     return prepared;
-}
-
-engine::Verdict EXPRVERDICT(std::string_view prepared) {
-    Compiled& c = compiled(base::trimTrailingBlanks(prepared));
-    engine::TypeTest test = engine::typeTest(c.program, c.error);
-    c.tried = test.value;
-    return test.verdict;
-}
-
-bool EXPRCHECK(std::string_view prepared) {
-    const engine::Verdict v = EXPRVERDICT(prepared);
-    return v != engine::Verdict::Undefined && v != engine::Verdict::Error;
-}
-
-std::optional<Number> EXPREVAL(std::string_view prepared) {
-    const Compiled& c = compiled(base::trimTrailingBlanks(prepared));
-    if (c.error)
-        return std::nullopt;
-    if (c.tried)
-        return c.tried;
-    const engine::Outcome outcome = engine::evaluate(c.program, engine::Policy::Lenient);
-    if (!outcome.ok())
-        return std::nullopt;
-    return outcome.value;
 }
 
 std::string REZFORMAT(Number value, int precision) {

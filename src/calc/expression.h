@@ -1,6 +1,7 @@
 // File: expression.h
-// The calculator's contract with the expression engine: prepare, check, evaluate and
-// format one calculation; the precision setting; the program's own functions LG and LN.
+// The calculator's contract with the expression engine: the comma rule, the result text,
+// the precision setting, and the names expressions reach, with the program's own LG, LN and
+// Pi. calculation.h puts them together into one calculation.
 #pragma once
 
 #include "engine/library.h"
@@ -17,16 +18,6 @@ using engine::Number;
 
 // The comma rule: every "," becomes ".", so that a decimal comma may be typed.
 std::string EXPRPREP(std::string_view text);
-
-// The type test's verdict of text without its trailing blanks.
-engine::Verdict EXPRVERDICT(std::string_view prepared);
-
-// True unless the verdict is "U" or "UE".
-bool EXPRCHECK(std::string_view prepared);
-
-// Evaluates text without its trailing blanks: "/" and "%" by zero give 0; every other
-// run-time error, and a text that does not compile, gives no number.
-std::optional<Number> EXPREVAL(std::string_view prepared);
 
 // The result text of a number at precision 0..9.
 std::string REZFORMAT(Number value, int precision);

@@ -26,10 +26,11 @@ std::string_view verdictText(Verdict verdict) noexcept;
 // The type test of a compiled text (error is what compile() returned). It decides, in this
 // order: does not compile, calls an unknown name, calls an external function, else the
 // result of a trial run in which every run-time error stops; with the number the trial
-// gave when the verdict is Number.
+// gave when the verdict is Number, and what made it Undefined or Error.
 struct TypeTest {
     Verdict verdict = Verdict::Error;
     std::optional<Number> value;
+    Error reason;
 };
 TypeTest typeTest(const Program& program, Error error);
 

@@ -1,7 +1,7 @@
 // The language as the compiler accepts it: tokens, grammar, nesting and length limits.
-#include "calc/expression.h"
 #include "engine/compiler.h"
 #include "engine/evaluator.h"
+#include "test_library.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace quillet::engine {
 namespace {
 
 const Library& library() {
-    return calc::expressionLibrary();
+    return testLibrary();
 }
 
 Error compileError(std::string_view text) {

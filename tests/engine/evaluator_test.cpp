@@ -1,7 +1,7 @@
 // Running compiled code: the two error policies, exact whole numbers, the functions.
-#include "calc/expression.h"
 #include "engine/compiler.h"
 #include "engine/evaluator.h"
+#include "test_library.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 
 Outcome run(std::string_view text, Policy policy) {
     Program program;
-    const Error e = compile(text, calc::expressionLibrary(), program);
+    const Error e = compile(text, testLibrary(), program);
     EXPECT_FALSE(e) << text << ": " << describe(e.code);
     return evaluate(program, policy);
 }
@@ -44,8 +44,6 @@ TEST(Evaluator, TheTwoPolicies) {
         {"1/0+x", {ErrorCode::DivisionByZero, {}}, {ErrorCode::UnknownVariable, {}}},
         {"Foo(1)", {ErrorCode::UnknownFunction, {}}, {ErrorCode::UnknownFunction, {}}},
         {"Sqrt()", {ErrorCode::MissingArgument, {}}, {ErrorCode::MissingArgument, {}}},
-        {"Lg()", {ErrorCode::MissingArgument, {}}, {ErrorCode::MissingArgument, {}}},
-        {"Ln()", {ErrorCode::MissingArgument, {}}, {ErrorCode::MissingArgument, {}}},
         {"Sqrt(1/0)", {ErrorCode::DivisionByZero, {}}, {ErrorCode::None, Number::real(0.0)}},
         {"Sin()", {ErrorCode::None, Number::whole(0)}, {ErrorCode::None, Number::whole(0)}},
         {"Pi(1)", {ErrorCode::None, Number::real(kPi)}, {ErrorCode::None, Number::real(kPi)}},
@@ -122,9 +120,6 @@ TEST(Evaluator, FunctionDomains) {
         {"Sqrt(0)", 0},
         {"Log(0)", -kInf},
         {"Log10(-1)", -kInf},
-        {"Lg(0)", 0},
-        {"Ln(-5)", 0},
-        {"Lg(1000)", 3},
         {"Exp(1000)", kInf},
         {"Exp(-1000)", 0},
         {"ASin(2)", std::nan("")},
@@ -133,8 +128,6 @@ TEST(Evaluator, FunctionDomains) {
         {"0^0", 1},
         {"(-8)^(1/3)", std::nan("")},
         {"Sqrt(ASin(2))", std::nan("")},
-        {"Lg(ACos(2))", std::nan("")},
-        {"Ln((-8)^(1/3))", std::nan("")},
         {"DToR(180)", kPi},
         {"RToD(Pi)", 180},
         {"Cos()", 0},
@@ -149,9 +142,6 @@ TEST(Evaluator, FunctionDomains) {
         else
             EXPECT_EQ(o.value.toDouble(), row.value);
     }
-    // LG and LN give the whole number 0 at and below zero.
-    EXPECT_EQ(run("Lg(0)", Policy::Lenient).value, Number::whole(0));
-    EXPECT_EQ(run("Ln(-1)", Policy::Lenient).value, Number::whole(0));
 }
 
 } // namespace

@@ -14,7 +14,9 @@ for cases in "$@"; do
     tail -n +2 "$cases" | cut -f1,2 >"$tmp/in"
     tail -n +2 "$cases" | cut -f3 >"$tmp/expected"
     "$eval" --batch <"$tmp/in" >"$tmp/out"
-    [ $? -eq 1 ] || fail "--batch over $cases should exit 1 (some are invalid)"
+    rc=$? want=0
+    grep -qx invalid "$tmp/expected" && want=1
+    [ $rc -eq $want ] || fail "--batch over $cases exited $rc, not $want"
     if ! diff <(paste "$tmp/in" "$tmp/expected") <(paste "$tmp/in" "$tmp/out") >"$tmp/diff"; then
         fail "$cases differ (< expected, > got):"
         head -n 40 "$tmp/diff"

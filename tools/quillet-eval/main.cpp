@@ -5,7 +5,7 @@
 //   quillet-eval [-p N]           on a terminal: a small interactive calculator
 //
 // Exit code 0, 1 when any text was invalid, 2 for bad usage.
-#include "calc/expression.h"
+#include "calc/calculation.h"
 #include "engine/number_text.h"
 
 #include <cstdio>
@@ -26,17 +26,11 @@ constexpr int kUsageError = 2;
 // One calculation as the calculator does it; writes the result text or "invalid" into out.
 // Returns false for an invalid text.
 bool calculate(std::string_view text, int precision, char* out, std::size_t& length) {
-    const std::string prepared = calc::EXPRPREP(text);
-    std::optional<engine::Number> value;
-    if (calc::EXPRCHECK(prepared))
-        value = calc::EXPREVAL(prepared);
-    if (!value) {
-        std::memcpy(out, kInvalid.data(), kInvalid.size());
-        length = kInvalid.size();
-        return false;
-    }
-    length = engine::writeNumberText(engine::roundNumber(*value, precision), precision, out);
-    return true;
+    const calc::Calculation c = calc::calculate(text, precision);
+    const std::string_view shown = c.ok() ? std::string_view(c.result) : kInvalid;
+    std::memcpy(out, shown.data(), shown.size());
+    length = shown.size();
+    return c.ok();
 }
 
 std::optional<int> parsePrecision(std::string_view s) {

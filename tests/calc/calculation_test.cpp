@@ -1,8 +1,11 @@
-// One calculation end to end: EXPRPREP, EXPRCHECK, EXPREVAL, REZFORMAT.
+// One calculation end to end, text to result text or reason; and what the calculator adds
+// to the engine: the comma rule, LG, LN, Pi and the precision settings.
+#include "calc/calculation.h"
 #include "calc/expression.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -11,12 +14,9 @@ namespace quillet::calc {
 namespace {
 
 // What the result box would show, or "invalid" for the notice.
-std::string calculate(std::string_view typed, int precision) {
-    const std::string prepared = EXPRPREP(typed);
-    if (!EXPRCHECK(prepared))
-        return "invalid";
-    const auto value = EXPREVAL(prepared);
-    return value ? REZFORMAT(*value, precision) : "invalid";
+std::string shown(std::string_view typed, int precision) {
+    const Calculation c = calculate(typed, precision);
+    return c.ok() ? c.result : "invalid";
 }
 
 // Every row of a cases file: precision, typed text, outcome, basis.
@@ -34,7 +34,7 @@ void checkCasesFile(const char* path) {
         std::getline(fields, outcome, '\t');
         std::getline(fields, basis, '\t');
         SCOPED_TRACE(precision + " " + typed + " (" + basis + ")");
-        EXPECT_EQ(calculate(typed, std::stoi(precision)), outcome);
+        EXPECT_EQ(shown(typed, std::stoi(precision)), outcome);
         ++rows;
     }
     EXPECT_GT(rows, 0);
@@ -45,8 +45,8 @@ TEST(Expression, MeasuredCases) {
     checkCasesFile(QUILLET_TEST_DATA "/engine-cases.tsv");
 }
 
-// The calculator's own table of edge cases; a unary sign binds tighter than power, so
-// -10^18 is (-10)^18.
+// What only the calculator shows: blanks around the text, and the lenient run after a
+// type test that did not run the text.
 TEST(Expression, EdgeCasesOfTheCalculator) {
     checkCasesFile(QUILLET_TEST_DATA "/calculator-cases.tsv");
 }
@@ -70,7 +70,56 @@ TEST(Expression, VerdictOrder) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
-        EXPECT_EQ(engine::verdictText(EXPRVERDICT(row.text)), engine::verdictText(row.verdict));
+        EXPECT_EQ(engine::verdictText(calculate(row.text, 2).verdict),
+                  engine::verdictText(row.verdict));
+    }
+}
+
+// A text that cannot be calculated says why and where: the compile error, the unknown
+// name, the trial's error, or the lenient run's.
+TEST(Expression, ReasonsAndPositions) {
+    using engine::ErrorCode;
+    struct {
+        const char* text;
+        ErrorCode code;
+        std::uint32_t position;
+    } rows[] = {
+        {"2+", ErrorCode::UnexpectedEnd, 2},         {"2,,5", ErrorCode::BadNumber, 1},
+        {"1+Foo(2)", ErrorCode::UnknownFunction, 2}, {"1/0", ErrorCode::DivisionByZero, 1},
+        {"2*x", ErrorCode::UnknownVariable, 2},      {"Sin(x)", ErrorCode::UnknownVariable, 4},
+        {"Lg()", ErrorCode::MissingArgument, 0},     {"2 $", ErrorCode::BadCharacter, 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        const Calculation c = calculate(row.text, 2);
+        EXPECT_FALSE(c.ok());
+        EXPECT_TRUE(c.result.empty());
+        EXPECT_EQ(engine::describe(c.reason.code), engine::describe(row.code));
+        EXPECT_EQ(c.reason.position, row.position);
+    }
+    const Calculation ok = calculate("2,5*2", 2);
+    EXPECT_TRUE(ok.ok());
+    EXPECT_EQ(ok.result, "5.00");
+}
+
+// LG and LN: the whole number 0 at and below zero, no number for no number; Pi the value.
+TEST(Expression, TheCalculatorsOwnNames) {
+    EXPECT_EQ(LG(Number::whole(0)), Number::whole(0));
+    EXPECT_EQ(LN(Number::real(-5)), Number::whole(0));
+    EXPECT_EQ(LG(Number::whole(1000)).toDouble(), 3.0);
+    EXPECT_EQ(LN(Number::real(std::exp(2.0))).toDouble(), 2.0);
+    EXPECT_TRUE(std::isnan(LG(Number::real(std::nan(""))).toDouble()));
+    EXPECT_TRUE(std::isnan(LN(Number::real(std::nan(""))).toDouble()));
+    struct {
+        const char* text;
+        const char* shown;
+    } rows[] = {
+        {"Lg(1000)", "3.00"}, {"LN(1)", "0.00"},   {"Pi", "3.14"},
+        {"pI*2", "6.28"},     {"Lg()", "invalid"}, {"Ln(ASin(2))", "***********************"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(shown(row.text, 2), row.shown);
     }
 }
 

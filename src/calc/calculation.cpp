@@ -1,0 +1,43 @@
+// File: calculation.cpp
+#include "calc/calculation.h"
+
+#include "base/text.h"
+#include "calc/expression.h"
+#include "engine/compiler.h"
+#include "engine/evaluator.h"
+
+namespace quillet::calc {
+
+Calculation calculate(std::string_view typed, int precision) {
+    Calculation c;
+    // A decimal comma may be typed; the engine sees points. Trailing blanks do not count.
+    const std::string prepared = EXPRPREP(typed);
+    engine::Program program;
+    const engine::Error compiled =
+        engine::compile(base::trimTrailingBlanks(prepared), expressionLibrary(), program);
+
+    // EXPRCHECK: the type test. "U" and "UE" are invalid; "N" comes with the number its
+    // trial run gave, which a lenient run of the same program could only give again.
+    const engine::TypeTest test = engine::typeTest(program, compiled);
+    c.verdict = test.verdict;
+    if (test.verdict == engine::Verdict::Undefined || test.verdict == engine::Verdict::Error) {
+        c.reason = test.reason;
+        return c;
+    }
+    // EXPREVAL: "/" and "%" by zero give 0 here; any other run-time error fails.
+    engine::Number value;
+    if (test.value) {
+        value = *test.value;
+    } else {
+        const engine::Outcome outcome = engine::evaluate(program, engine::Policy::Lenient);
+        if (!outcome.ok()) {
+            c.reason = outcome.error;
+            return c;
+        }
+        value = outcome.value;
+    }
+    c.result = REZFORMAT(value, precision);
+    return c;
+}
+
+} // namespace quillet::calc
