@@ -75,10 +75,4 @@ QIcon mainIcon() {
     return QIcon(QPixmap::fromImage(image));
 }
 
-QColor transparentColor(const QImage& picture) {
-    if (picture.isNull())
-        return {};
-    return picture.pixelColor(0, 0);
-}
-
 } // namespace quillet::resources

@@ -19,10 +19,6 @@ QImage bitmap(std::string_view name);
 // The icon MAIN; a null icon when it cannot be loaded. Needs a QGuiApplication.
 QIcon mainIcon();
 
-// The colour a picture is drawn transparently in: its top-left pixel (invalid for a null
-// image).
-QColor transparentColor(const QImage& picture);
-
 // The path (":/...") of the file behind a bitmap name or "MAIN", or an empty text when
 // there is no such resource.
 QString resourcePath(std::string_view name);

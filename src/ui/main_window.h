@@ -21,8 +21,6 @@ class MainWindow : public QWidget {
 public:
     explicit MainWindow(const QColor& back);
 
-    const QColor& backColour() const { return m_back; }
-
     // The window's one tooltip control.
     widgets::BalloonTips& tips() const { return *m_tips; }
 

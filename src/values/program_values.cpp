@@ -1,10 +1,10 @@
 #include "values/program_values.h"
 
-#include "engine/library.h"
 #include "platform/executable.h"
 
+// The home page is a build setting (src/values/CMakeLists.txt).
 #ifndef QUILLET_HOME_PAGE
-#define QUILLET_HOME_PAGE "https://quillet-rv.example.org"
+#error "QUILLET_HOME_PAGE is set by the build"
 #endif
 
 namespace quillet::values {
@@ -22,7 +22,6 @@ ProgramValues makeProgramValues(const std::string& executablePath) {
     v.FileConst = folder + "/const.txt";
     v.aClr = {Rgb{255, 255, 255}, Rgb{196, 255, 196}};
     v.ClrBut = {0, 220, 0};
-    v.Pi = engine::kPi;
     return v;
 }
 

@@ -24,7 +24,6 @@ struct ProgramValues {
     std::string FileConst;     // PathApp + "/const.txt"
     std::array<Rgb, 2> aClr{}; // row 2 (index 1): window and tooltip back colour
     Rgb ClrBut;
-    double Pi = 0.0;
 };
 
 // The values for an executable at executablePath, as start-up makes them.

@@ -114,7 +114,6 @@ private:
 
 BalloonTips::BalloonTips(QWidget* window)
     : QObject(window), m_balloon(new BalloonTip(window)) {
-    m_balloon->setFont(QFont(QStringLiteral("Arial"), 9));
     m_delay.setSingleShot(true);
     m_delay.setInterval(kDelayMs);
     connect(&m_delay, &QTimer::timeout, this, [this] { showArmed(); });
@@ -158,11 +157,6 @@ void BalloonTips::setColors(const QColor& back, const QColor& text) {
     m_balloon->back = back;
     m_balloon->ink = text;
     m_balloon->restyle();
-}
-
-void BalloonTips::setFont(const QFont& font) {
-    if (m_balloon)
-        m_balloon->setFont(font);
 }
 
 QString BalloonTips::shownText() const {

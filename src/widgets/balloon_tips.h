@@ -35,8 +35,6 @@ public:
     // The back colour and text colour of every tip, also of one showing now.
     void setColors(const QColor& back, const QColor& text);
 
-    // The font of the tips ("Arial" 9 unless set).
-    void setFont(const QFont& font);
 
     // The text of the tip showing now, or an empty text when none shows.
     QString shownText() const;

@@ -40,7 +40,7 @@ void checkCasesFile(const char* path) {
     EXPECT_GT(rows, 0);
 }
 
-// What the original engine was measured to give, or the sound result where it is wrong.
+// The measured cases: every row, whatever its basis.
 TEST(Expression, MeasuredCases) {
     checkCasesFile(QUILLET_TEST_DATA "/engine-cases.tsv");
 }

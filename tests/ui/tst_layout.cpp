@@ -431,7 +431,7 @@ private slots:
         const QImage shot = grabAt(135);
         const QRect r = f.control(button.toStdString())->geometry();
         const QColor transparent =
-            quillet::resources::transparentColor(quillet::resources::bitmap(picture.toStdString()));
+            quillet::resources::bitmap(picture.toStdString()).pixelColor(0, 0);
         QVERIFY(transparent.isValid());
         QVERIFY(!anyPixel(shot, r.adjusted(1, 1, -1, -1),
                           [&](QRgb p) { return QColor(p) == transparent; }));

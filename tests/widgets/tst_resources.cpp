@@ -102,7 +102,7 @@ void TestResources::bitmapPicture() {
     const QImage picture = bitmap(name.toStdString());
     QVERIFY(!picture.isNull());
     QCOMPARE(picture.size(), QSize(width, height));
-    QCOMPARE(transparentColor(picture), transparent);
+    QCOMPARE(picture.pixelColor(0, 0), transparent); // drawn transparently in
     bool found = false;
     for (int y = 0; y < height && !found; ++y) {
         for (int x = 0; x < width && !found; ++x)
@@ -141,7 +141,6 @@ void TestResources::lookupByName() {
     const QImage picture = bitmap(name.toStdString());
     if (sameAs.isEmpty()) {
         QVERIFY(picture.isNull());
-        QVERIFY(!transparentColor(picture).isValid());
         return;
     }
     QVERIFY(!picture.isNull());
