@@ -24,14 +24,23 @@ function(quillet_add_library name)
     quillet_warnings(${name})
 endfunction()
 
-# quillet_add_test(name SOURCES ... [DEPS ...] [ENVIRONMENT ...])
-# A GoogleTest binary registered with CTest, run from the test data folder's parent.
+# quillet_add_test(name SOURCES ... [DEPS ...] [QT] [ENVIRONMENT ...])
+# A test binary registered with CTest: GoogleTest with its main, or with QT a QTest binary
+# run on Qt's offscreen platform. The test data folder is QUILLET_TEST_DATA; the source
+# folder's support/ and the test's own folder are on the include path.
 function(quillet_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support
+                               ${CMAKE_CURRENT_SOURCE_DIR})
     target_compile_definitions(${name} PRIVATE
         QUILLET_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+    if(ARG_QT)
+        target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt6::Test)
+        list(APPEND ARG_ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    else()
+        target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+    endif()
     quillet_warnings(${name})
     add_test(NAME ${name} COMMAND ${name})
     if(ARG_ENVIRONMENT)

@@ -56,8 +56,9 @@ TEST(ConstantsFile, DefaultCreatedOnlyWhenMissing) {
     const std::string path = (dir / "const.txt").string();
 
     createDefaultConstants(path);
-    EXPECT_EQ(platform::readWholeFile(path), std::string(kDefaultConstants));
-    EXPECT_EQ(kDefaultConstants.size(), 48U);
+    // Byte for byte the file the program has always made.
+    EXPECT_EQ(platform::readWholeFile(path),
+              platform::readWholeFile(QUILLET_TEST_DATA "/default-const.txt").value());
 
     for (const std::string& existing : {std::string(), std::string("mine\r\n\x1A")}) {
         fs::remove(path);

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -32,8 +34,38 @@ TEST(Executable, FolderKeepsCaseAndHasNoTrailingSlash) {
         SCOPED_TRACE(row.path);
         EXPECT_EQ(folderOf(row.path), row.folder);
     }
-    EXPECT_EQ(executablePath().front(), '/');
-    EXPECT_TRUE(fs::equivalent(executablePath(), "/proc/self/exe"));
+}
+
+// A copy of a program in a folder of its own finds itself there, by its full path, links
+// resolved: that path decides where its files go.
+TEST(Executable, ACopyFindsItsOwnPath) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("quillet-exe-" + std::to_string(getpid())) / "My Tools";
+    fs::create_directories(dir);
+    const fs::path copy = dir / "copied-test";
+    fs::copy_file("/proc/self/exe", copy);
+    fs::permissions(copy, fs::perms::owner_all);
+    fs::create_symlink(copy, dir / "link");
+    for (const fs::path& started : {copy, dir / "link"}) {
+        SCOPED_TRACE(started.string());
+        const std::string command =
+            "'" + started.string() + "' --gtest_filter=Executable.PrintPath 2>/dev/null";
+        std::FILE* out = popen(command.c_str(), "r");
+        ASSERT_TRUE(out);
+        char line[4096] = {};
+        std::string printed;
+        while (std::fgets(line, sizeof line, out))
+            if (std::string_view(line).starts_with("path="))
+                printed = std::string(line + 5, std::strcspn(line + 5, "\n"));
+        pclose(out);
+        EXPECT_EQ(printed, copy.string());
+    }
+    fs::remove_all(dir.parent_path());
+}
+
+// Run by the test above in the copy: prints the copy's own path.
+TEST(Executable, PrintPath) {
+    std::printf("path=%s\n", executablePath().c_str());
 }
 
 TEST(InstanceLock, OneCopyPerExecutablePath) {

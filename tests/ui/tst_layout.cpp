@@ -148,12 +148,13 @@ private slots:
             if (f.control(row.name.toStdString())->focusPolicy() & Qt::TabFocus)
                 expected << row.name;
         QCOMPARE(expected.size(), qsizetype(44));
+        QHash<QWidget*, QString> names;
+        for (const Row& row : controlTable())
+            names.insert(f.control(row.name.toStdString()), row.name);
         QStringList chain;
         QWidget* w = f.input();
         for (int i = 0; i < expected.size(); ++i) {
-            for (const Row& row : controlTable())
-                if (f.control(row.name.toStdString()) == w)
-                    chain << row.name;
+            chain << names.value(w, QStringLiteral("?"));
             QTest::keyClick(w, Qt::Key_Tab);
             w = f.focused();
         }
@@ -197,39 +198,55 @@ private slots:
         QCOMPARE(font.bold(), bold);
     }
 
+    // Every owner-drawn button's look as the appearance table gives it.
     void buttonLooks() {
-        for (const Row& row : controlTable()) {
-            auto* button = f.control<OwnerButton>(row.name.toStdString());
-            if (!button)
-                continue;
+        enum Kind { Strip, Tool, CharKey, FunctionKey };
+        struct Look {
+            QString name;
+            Kind kind;
+            QString picture; // empty: a caption instead
+        };
+        std::vector<Look> looks = {
+            {"btnClose", Strip, "CLOSEWIN"}, {"ButMin", Strip, "MINWIN"}, {"btnFB", Strip, "CMAX"},
+            {"btnHP", Strip, "HEL"},         {"ButClear", Tool, "CLEAR"}, {"cmdEnt", Tool, "CALCU"},
+            {"cmdMem", Tool, "MEM"},         {"cmdLog", Tool, "LOG"},
+        };
+        for (int i = 1; i <= 18; ++i)
+            looks.push_back({QStringLiteral("But%1").arg(i), CharKey, {}});
+        for (int i = 1; i <= 12; ++i)
+            looks.push_back({QStringLiteral("butF_%1").arg(i), FunctionKey, {}});
+        int buttons = 0;
+        for (const Row& row : controlTable())
+            buttons += f.control<OwnerButton>(row.name.toStdString()) != nullptr;
+        QCOMPARE(std::size_t(buttons), looks.size());
+
+        for (const Look& expected : looks) {
+            auto* button = f.control<OwnerButton>(expected.name.toStdString());
+            QVERIFY2(button, qPrintable(expected.name));
             const auto& look = button->look();
-            const bool charPad =
-                row.name.startsWith("But") && row.name != "ButMin" && row.name != "ButClear";
-            const bool funcPad = row.name.startsWith("butF_");
-            const bool strip = row.rect.y() == 1;
-            const QColor face = charPad || funcPad ? kPadFace : strip ? kBlack : kToolFace;
-            QVERIFY2(look.face == face, qPrintable(row.name));
-            QCOMPARE(look.flat, !charPad);
-            if (charPad || funcPad) {
-                QCOMPARE(look.caption, QColor(0, 255, 0));
-                QCOMPARE(look.font.family(), charPad ? "Liberation Mono" : "Liberation Sans");
-                QCOMPARE(look.font.pointSize(), charPad ? 10 : 8);
-                QVERIFY(look.font.bold());
-                QCOMPARE(look.text.toStdString(),
-                         f.registry->caption("WinMain", row.name.toStdString()));
-                QVERIFY(look.picture.isNull());
-            } else {
-                QVERIFY2(!look.picture.isNull(), qPrintable(row.name));
-                QVERIFY(look.text.isEmpty());
-            }
+            const bool key = expected.kind == CharKey || expected.kind == FunctionKey;
+            const QColor face = key ? kPadFace : expected.kind == Strip ? kBlack : kToolFace;
+            QVERIFY2(look.face == face, qPrintable(expected.name));
+            QCOMPARE(look.flat, expected.kind != CharKey);
             QVERIFY(button->focusPolicy() & Qt::TabFocus);
+            QCOMPARE(
+                QString::fromStdString(f.registry->picture("WinMain", expected.name.toStdString())),
+                expected.picture);
+            if (!key) {
+                QVERIFY2(!look.picture.isNull(), qPrintable(expected.name));
+                QVERIFY(look.text.isEmpty());
+                continue;
+            }
+            QCOMPARE(look.caption, QColor(0, 255, 0));
+            QCOMPARE(look.font.family(),
+                     expected.kind == CharKey ? "Liberation Mono" : "Liberation Sans");
+            QCOMPARE(look.font.pointSize(), expected.kind == CharKey ? 10 : 8);
+            QVERIFY(look.font.bold());
+            QCOMPARE(look.text.toStdString(),
+                     f.registry->caption("WinMain", expected.name.toStdString()));
+            QVERIFY(look.picture.isNull());
         }
-        const std::pair<const char*, const char*> pictures[] = {
-            {"btnClose", "CLOSEWIN"}, {"ButMin", "MINWIN"},  {"btnFB", "CMAX"},
-            {"btnHP", "HEL"},         {"ButClear", "CLEAR"}, {"cmdEnt", "CALCU"},
-            {"cmdMem", "MEM"},        {"cmdLog", "LOG"},     {"ImgTop", "TOPLINE"}};
-        for (const auto& [name, picture] : pictures)
-            QCOMPARE(f.registry->picture("WinMain", name), picture);
+        QCOMPARE(f.registry->picture("WinMain", "ImgTop"), "TOPLINE");
     }
 
     void settings() {
