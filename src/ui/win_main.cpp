@@ -29,11 +29,6 @@ constexpr int kLeftMargin = 5;
 constexpr int kSecondRowY = kCollapsedHeight + 5;
 constexpr int kLogPanelTop = kExtraPanelHeight;
 
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kPadFace(104, 104, 104);
-const QColor kPadCaption(0, 255, 0);
-const QColor kTipText(255, 0, 0);
 
 widgets::ButtonLook flatLook(const QColor& face) {
     widgets::ButtonLook look;

@@ -4,6 +4,8 @@
 // written into the places themselves.
 #pragma once
 
+#include <QRgb>
+
 #include <array>
 #include <string_view>
 
@@ -13,6 +15,14 @@ inline constexpr int kWindowWidth = 410;
 inline constexpr int kCollapsedHeight = 80;   // title strip, input row, character pad
 inline constexpr int kExtraPanelHeight = 135; // and the extra panel; the log panel's top
 inline constexpr int kLogPanelHeight = 270;   // and the log panel
+
+// The window's own colours; the back colour and the tool buttons' face are program-wide
+// values (aClr, ClrBut).
+inline constexpr QRgb kBlack = qRgb(0, 0, 0);
+inline constexpr QRgb kWhite = qRgb(255, 255, 255); // title text, the line under the strip
+inline constexpr QRgb kPadFace = qRgb(104, 104, 104);
+inline constexpr QRgb kPadCaption = qRgb(0, 255, 0);
+inline constexpr QRgb kTipText = qRgb(255, 0, 0);
 
 struct PadKey {
     std::string_view caption; // what the key inserts

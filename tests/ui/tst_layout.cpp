@@ -6,6 +6,7 @@
 #include "resources/bitmaps.h"
 #include "ui/static_controls.h"
 #include "widgets/balloon_tips.h"
+#include "ui/window_layout.h"
 #include "widgets/owner_button.h"
 
 #include <QAbstractItemView>
@@ -71,11 +72,13 @@ QString kindOf(QWidget* w) {
     return "?";
 }
 
-const QColor kBack(196, 255, 196);
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
-const QColor kPadFace(104, 104, 104);
-const QColor kToolFace(0, 220, 0);
+const quillet::ui::WindowSetup kValues =
+    quillet::ui::setupFrom(quillet::values::makeProgramValues("/opt/quillet/quillet"));
+const QColor kBack = kValues.back;
+const QColor kToolFace = kValues.buttonFace;
+const QColor kWhite = QColor::fromRgb(quillet::ui::kWhite);
+const QColor kBlack = QColor::fromRgb(quillet::ui::kBlack);
+const QColor kPadFace = QColor::fromRgb(quillet::ui::kPadFace);
 
 bool isPadGreen(QRgb p) {
     return qGreen(p) > 200 && qRed(p) < 60 && qBlue(p) < 60;
