@@ -1,0 +1,55 @@
+// File: batch_lines.h
+// Standard input cut into lines, whatever sizes the reads come in: a line ends at LF, and a
+// CR right before the LF belongs to the line's end, not to its text. A line longer than the
+// limit is never held whole, so memory stays bounded: its first bytes and length are told.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quillet::eval {
+
+enum class LineEnd : std::uint8_t {
+    Lf,
+    CrLf,
+    None, // the input ended without a line end
+};
+
+struct Line {
+    std::string_view text;  // without its end; of a too long line, its first maxLength bytes
+    std::size_t length = 0; // of the whole line without its end
+    LineEnd end = LineEnd::Lf;
+
+    bool tooLong() const noexcept { return length > text.size(); }
+};
+
+class BatchLines {
+public:
+    // Lines longer than maxLength bytes (without their end) come out too long.
+    explicit BatchLines(std::size_t maxLength) noexcept;
+
+    // Takes the next bytes of input, which must stay valid until next() returns nothing.
+    void feed(std::string_view bytes) noexcept;
+
+    // The next line that the bytes fed so far complete, or nothing once they are used up;
+    // the line's text stays valid until the next call.
+    std::optional<Line> next();
+
+    // Ends the input, once next() has returned nothing: the last line if it had no LF.
+    std::optional<Line> finish() noexcept;
+
+private:
+    void keep(std::string_view part);
+    Line complete(std::string_view held, std::size_t length, bool lastIsCr, bool lf) const noexcept;
+
+    std::size_t m_maxLength;
+    std::string_view m_rest; // of the bytes fed last
+    std::string m_pending;   // the held start of a line that the bytes fed so far do not end
+    std::size_t m_pendingLength = 0; // 0: no line is pending and m_pending is stale
+    bool m_pendingLastCr = false;
+};
+
+} // namespace quillet::eval
