@@ -4,8 +4,10 @@
 // limit is never held whole, so memory stays bounded: its first bytes and length are told.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +44,7 @@ public:
     std::optional<Line> finish() noexcept;
 
 private:
+    std::optional<Line> nextPending(const char* lf);
     void keep(std::string_view part);
     Line complete(std::string_view held, std::size_t length, bool lastIsCr, bool lf) const noexcept;
 
@@ -51,5 +54,27 @@ private:
     std::size_t m_pendingLength = 0; // 0: no line is pending and m_pending is stale
     bool m_pendingLastCr = false;
 };
+
+// Inline, with memchr rather than find and substr: it runs once per line, and most lines
+// lie whole in one read.
+inline std::optional<Line> BatchLines::next() {
+    const char* begin = m_rest.data();
+    const auto* lf = static_cast<const char*>(
+        m_rest.empty() ? nullptr : std::memchr(begin, '\n', m_rest.size()));
+    if (lf == nullptr || m_pendingLength != 0)
+        return nextPending(lf);
+    const std::string_view part(begin, static_cast<std::size_t>(lf - begin));
+    m_rest = std::string_view(lf + 1, m_rest.size() - part.size() - 1);
+    return complete(part, part.size(), !part.empty() && part.back() == '\r', true);
+}
+
+inline Line BatchLines::complete(std::string_view held, std::size_t length, bool lastIsCr,
+                                 bool lf) const noexcept {
+    Line line;
+    line.end = !lf ? LineEnd::None : lastIsCr ? LineEnd::CrLf : LineEnd::Lf;
+    line.length = line.end == LineEnd::CrLf ? length - 1 : length;
+    line.text = std::string_view(held.data(), std::min(line.length, m_maxLength));
+    return line;
+}
 
 } // namespace quillet::eval
