@@ -19,8 +19,8 @@ targets=(
     "constants_fuzzer 1 4096"
     "cp1251_fuzzer 1 4096"
     "log_entry_fuzzer 1 4096"
+    "batch_lines_fuzzer 1 4096"
 )
-[ -f fuzz/batch_lines_fuzzer.cpp ] && targets+=("batch_lines_fuzzer 1 8192")
 names=()
 for t in "${targets[@]}"; do names+=("${t%% *}"); done
 cmake --build build-fuzz --target "${names[@]}"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# quillet-eval as scripts use it: every row of the cases files through --batch, and the exit
-# codes. Arguments: the executable, then the cases files.
+# quillet-eval as scripts use it: every row of the cases files through --batch, with LF and
+# with CR LF line ends, blank lines, texts past the length limit, and the exit codes.
+# Arguments: the executable, then the cases files.
 set -u
 eval=$1
 shift
@@ -21,6 +22,13 @@ for cases in "$@"; do
         fail "$cases differ (< expected, > got):"
         head -n 40 "$tmp/diff"
     fi
+    # CR LF ends, and a blank line (empty or CR alone) after every row: a blank answer each.
+    awk '{ printf "%s\r\n%s\n", $0, (NR % 2 ? "" : "\r") }' "$tmp/in" >"$tmp/in-crlf"
+    awk '{ printf "%s\n\n", $0 }' "$tmp/expected" >"$tmp/expected-crlf"
+    "$eval" --batch <"$tmp/in-crlf" >"$tmp/out"
+    rc=$?
+    [ $rc -eq $want ] || fail "--batch over $cases with CR LF exited $rc, not $want"
+    cmp -s "$tmp/expected-crlf" "$tmp/out" || fail "$cases with CR LF and blank lines differ"
 done
 
 expect() { # expected-exit expected-output args...
@@ -47,5 +55,35 @@ printf '2\t1+1\nx\t1\n2\t2\n' | "$eval" --batch >"$tmp/out" 2>"$tmp/err"
 [ $? -eq 2 ] || fail "a malformed batch line should exit 2"
 [ "$(cat "$tmp/out")" = "2.00" ] || fail "results before a malformed line are written"
 [ "$(wc -l <"$tmp/err")" -eq 1 ] || fail "one line of message for a malformed line"
+
+batch() { # expected-exit expected-output (printf format) input (printf format)
+    local code=$1
+    printf "$2" >"$tmp/want"
+    printf "$3" | "$eval" --batch >"$tmp/out" 2>"$tmp/err"
+    local rc=$?
+    [ "$rc" -eq "$code" ] || fail "--batch of '$3' exited $rc, not $code"
+    cmp -s "$tmp/want" "$tmp/out" || fail "--batch of '$3' printed '$(cat "$tmp/out")'"
+}
+batch 0 '2.00\n0\n' '2\t1+1\r\n0\t1/3\r\n'
+batch 0 '\n2.00\n\n\n3.00\n' '\n2\t2\n\r\n\n2\t3'
+batch 1 '\ninvalid\n' '\r\n2\t\r\r\n'
+batch 0 '' ''
+
+# The limit that --help states: a text that long is calculated, one byte longer gives
+# invalid and one line naming the line, and the lines around it are answered.
+limit=$("$eval" --help | grep -o 'longer than [0-9]* bytes' | grep -o '[0-9]*')
+if [ -z "$limit" ]; then
+    fail "--help states no length limit"
+else
+    blanks=$(head -c "$((limit - 1))" /dev/zero | tr '\0' ' ')
+    printf '2\t1%s\r\n2\t1%s \n2\t2\n' "$blanks" "$blanks" | "$eval" --batch >"$tmp/out" 2>"$tmp/err"
+    [ $? -eq 1 ] || fail "a text past the limit should exit 1"
+    [ "$(cat "$tmp/out")" = $'1.00\ninvalid\n2.00' ] || fail "texts at and past the limit"
+    [ "$(cat "$tmp/err")" = "quillet-eval: line 2: the text is longer than $limit bytes" ] ||
+        fail "the message for a text past the limit: $(cat "$tmp/err")"
+    printf '1%s \n3\n' "$blanks" | "$eval" >"$tmp/out" 2>"$tmp/err"
+    [ $? -eq 1 ] && [ "$(cat "$tmp/out")" = $'invalid\n3.00' ] && [ "$(wc -l <"$tmp/err")" -eq 1 ] ||
+        fail "a line past the limit from a pipe"
+fi
 
 exit $failed

@@ -7,7 +7,9 @@
 // Exit code 0, 1 when any text was invalid, 2 for bad usage.
 #include "calc/calculation.h"
 #include "engine/number_text.h"
+#include "quillet-eval/batch_lines.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -23,6 +25,12 @@ using namespace quillet;
 constexpr std::string_view kInvalid = "invalid";
 constexpr int kUsageError = 2;
 
+// The engine's code for a text takes up to 32 bytes per byte of text, so the longest text
+// peaks near 150 MB.
+constexpr std::size_t kMaxText = std::size_t{1} << 22;
+// "N" and a tab before the text.
+constexpr std::size_t kBatchPrefix = 2;
+
 // One calculation as the calculator does it; writes the result text or "invalid" into out.
 // Returns false for an invalid text.
 bool calculate(std::string_view text, int precision, char* out, std::size_t& length) {
@@ -31,6 +39,12 @@ bool calculate(std::string_view text, int precision, char* out, std::size_t& len
     std::memcpy(out, shown.data(), shown.size());
     length = shown.size();
     return c.ok();
+}
+
+// Why a text that is too long gives "invalid"; what names it, e.g. "line 3".
+void tooLong(const char* what, unsigned long number) {
+    std::fprintf(stderr, "quillet-eval: %s %lu: the text is longer than %zu bytes\n", what, number,
+                 kMaxText);
 }
 
 std::optional<int> parsePrecision(std::string_view s) {
@@ -66,18 +80,43 @@ private:
     std::string m_buffer;
 };
 
+// Hands every line of standard input to handle, in order, until handle returns false.
+// Returns false when handle did. read() rather than stdio: on a terminal it returns each
+// line as it is typed.
+template <class Handle> bool forEachLine(std::size_t maxLength, Handle handle) {
+    eval::BatchLines lines(maxLength);
+    std::vector<char> chunk(1 << 20);
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        lines.feed(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
+        while (const auto line = lines.next())
+            if (!handle(*line))
+                return false;
+    }
+    const auto last = lines.finish();
+    return !last || handle(*last);
+}
+
+// One result line per input line: a blank line for a blank one, "invalid" for a text too
+// long to calculate. A line that is not "N<TAB>text" stops the batch.
 int runBatch() {
     Output output;
     char result[engine::kMaxNumberText];
-    std::vector<char> chunk(1 << 20);
-    std::string pending; // a line split across reads
     bool anyInvalid = false;
     unsigned long lineNumber = 0;
-    auto handle = [&](std::string_view line) -> bool {
+    const bool finished = forEachLine(kMaxText + kBatchPrefix, [&](const eval::Line& line) {
         ++lineNumber;
-        const std::size_t tab = line.find('\t');
+        if (line.length == 0) {
+            output.line("", 0);
+            return true;
+        }
+        const std::size_t tab = line.text.find('\t');
         const auto precision =
-            tab == std::string_view::npos ? std::nullopt : parsePrecision(line.substr(0, tab));
+            tab == std::string_view::npos ? std::nullopt : parsePrecision(line.text.substr(0, tab));
         if (!precision) {
             output.flush();
             std::fprintf(stderr,
@@ -85,30 +124,19 @@ int runBatch() {
                          lineNumber);
             return false;
         }
+        if (line.tooLong()) {
+            output.flush();
+            tooLong("line", lineNumber);
+            anyInvalid = true;
+            output.line(kInvalid.data(), kInvalid.size());
+            return true;
+        }
         std::size_t length = 0;
-        anyInvalid |= !calculate(line.substr(tab + 1), *precision, result, length);
+        anyInvalid |= !calculate(line.text.substr(tab + 1), *precision, result, length);
         output.line(result, length);
         return true;
-    };
-    std::size_t got = 0;
-    while ((got = std::fread(chunk.data(), 1, chunk.size(), stdin)) > 0) {
-        std::string_view data(chunk.data(), got);
-        for (std::size_t nl; (nl = data.find('\n')) != std::string_view::npos;
-             data.remove_prefix(nl + 1)) {
-            bool ok = false;
-            if (pending.empty()) {
-                ok = handle(data.substr(0, nl));
-            } else {
-                pending.append(data.substr(0, nl));
-                ok = handle(pending);
-                pending.clear();
-            }
-            if (!ok)
-                return kUsageError;
-        }
-        pending.append(data);
-    }
-    if (!pending.empty() && !handle(pending))
+    });
+    if (!finished)
         return kUsageError;
     return anyInvalid ? 1 : 0;
 }
@@ -118,24 +146,28 @@ int runBatch() {
 int runInteractive(int precision, bool prompt) {
     char result[engine::kMaxNumberText];
     bool anyInvalid = false;
-    std::string line;
-    if (prompt)
-        std::printf("quillet-eval: type an expression and Enter; \"-p N\" sets the precision "
-                    "(now %d); Ctrl+D ends\n",
-                    precision);
-    for (;;) {
+    unsigned long lineNumber = 0;
+    auto showPrompt = [prompt] {
         if (prompt) {
             std::fputs("> ", stdout);
             std::fflush(stdout);
         }
-        line.clear();
-        int c = 0;
-        while ((c = std::getchar()) != EOF && c != '\n')
-            line.push_back(static_cast<char>(c));
-        if (c == EOF && line.empty())
-            break;
-        const std::string_view text(line);
-        if (text.starts_with("-p")) {
+    };
+    if (prompt)
+        std::printf("quillet-eval: type an expression and Enter; \"-p N\" sets the precision "
+                    "(now %d); Ctrl+D ends\n",
+                    precision);
+    showPrompt();
+    forEachLine(kMaxText, [&](const eval::Line& line) {
+        ++lineNumber;
+        const std::string_view text = line.text;
+        if (line.tooLong()) {
+            std::fflush(stdout);
+            tooLong("line", lineNumber);
+            anyInvalid = true;
+            std::fwrite(kInvalid.data(), 1, kInvalid.size(), stdout);
+            std::fputc('\n', stdout);
+        } else if (text.starts_with("-p")) {
             std::string_view arg = text.substr(2);
             while (!arg.empty() && arg.front() == ' ')
                 arg.remove_prefix(1);
@@ -146,17 +178,17 @@ int runInteractive(int precision, bool prompt) {
             } else {
                 std::fprintf(stderr, "quillet-eval: precision must be a digit 0-9\n");
             }
-            continue;
+        } else if (!prompt || text.find_first_not_of(" \t") != std::string_view::npos) {
+            std::size_t length = 0;
+            anyInvalid |= !calculate(text, precision, result, length);
+            std::fwrite(result, 1, length, stdout);
+            std::fputc('\n', stdout);
         }
-        if (prompt && text.find_first_not_of(" \t") == std::string_view::npos)
-            continue;
-        std::size_t length = 0;
-        anyInvalid |= !calculate(text, precision, result, length);
-        std::fwrite(result, 1, length, stdout);
-        std::fputc('\n', stdout);
-        if (c == EOF)
-            break;
-    }
+        // A line that the input's end cut short is the last.
+        if (line.end != eval::LineEnd::None)
+            showPrompt();
+        return true;
+    });
     if (prompt)
         std::fputc('\n', stdout);
     return anyInvalid ? 1 : 0;
@@ -185,7 +217,11 @@ int main(int argc, char** argv) {
         } else if (!endOfOptions && (arg == "-h" || arg == "--help")) {
             std::printf("usage: quillet-eval [-p 0-9] TEXT...\n"
                         "       quillet-eval --batch   (lines N<TAB>text on standard input)\n"
-                        "       quillet-eval [-p 0-9]  (interactive on a terminal)\n");
+                        "       quillet-eval [-p 0-9]  (interactive on a terminal)\n"
+                        "--batch writes one line per line, a blank one for a blank one; a CR "
+                        "before the LF\nis dropped. A text longer than %zu bytes (%zu MiB) gives "
+                        "invalid.\n",
+                        kMaxText, kMaxText >> 20);
             return 0;
         } else {
             texts.push_back(arg);
@@ -200,10 +236,18 @@ int main(int argc, char** argv) {
         return runInteractive(precision, isatty(STDIN_FILENO) != 0);
     bool anyInvalid = false;
     char result[engine::kMaxNumberText];
+    unsigned long textNumber = 0;
     for (const std::string_view text : texts) {
+        ++textNumber;
         std::size_t length = 0;
-        anyInvalid |= !calculate(text, precision, result, length);
-        std::fwrite(result, 1, length, stdout);
+        if (text.size() > kMaxText) {
+            tooLong("text", textNumber);
+            anyInvalid = true;
+            std::fwrite(kInvalid.data(), 1, kInvalid.size(), stdout);
+        } else {
+            anyInvalid |= !calculate(text, precision, result, length);
+            std::fwrite(result, 1, length, stdout);
+        }
         std::fputc('\n', stdout);
     }
     return anyInvalid ? 1 : 0;
