@@ -20,23 +20,80 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
-#include <xcb/xcb.h>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace quillet::app {
 namespace {
 
-// Qt ends the process with a page of diagnostics when it finds no display; say it in one
-// line instead, before Qt tries.
-bool displayReachable() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform != nullptr && *platform != '\0' && std::strncmp(platform, "xcb", 3) != 0)
-        return true; // another platform plugin decides for itself
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool ok = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return ok;
+constexpr const char* kNoDisplay =
+    "quillet: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY works)\n";
+
+bool isSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// The window goes on X11 where there is a display (there it stays on top of the others),
+// else on Wayland. False when there is neither. Qt's own choice, when given, stands.
+bool chooseDisplay() {
+    if (isSet("QT_QPA_PLATFORM"))
+        return true;
+    const bool x11 = isSet("DISPLAY");
+    const bool wayland = isSet("WAYLAND_DISPLAY");
+    if (x11 && wayland)
+        setenv("QT_QPA_PLATFORM", "xcb;wayland", 0);
+    else if (wayland)
+        setenv("QT_QPA_PLATFORM", "wayland", 0);
+    return x11 || wayland;
+}
+
+// Qt ends the process with a page of diagnostics when it cannot open the display; while the
+// application starts, its messages wait, and a fatal one becomes one line of ours.
+std::vector<std::pair<QtMsgType, std::string>> g_startMessages;
+QtMessageHandler g_previousHandler = nullptr;
+
+void startupMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fputs(kNoDisplay, stderr);
+        std::fprintf(stderr, "quillet: %s\n", text.toLocal8Bit().constData());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    g_startMessages.emplace_back(type, text.toStdString());
+}
+
+void endStartupMessages() {
+    qInstallMessageHandler(g_previousHandler);
+    for (const auto& [type, text] : g_startMessages)
+        g_previousHandler(type, QMessageLogContext(), QString::fromStdString(text));
+    g_startMessages.clear();
+}
+
+// --help and --version answer without a display and without touching a file; nothing else
+// is taken. Returns the exit code when the command line ends the run.
+std::optional<int> commandLine(int argc, char** argv) {
+    if (argc <= 1)
+        return std::nullopt;
+    const std::string_view arg = argv[1];
+    if (argc == 2 && (arg == "--help" || arg == "-h")) {
+        std::printf("usage: quillet [--help | --version]\n"
+                    "Quillet-RV, a compact always-on-top expression calculator. It takes no\n"
+                    "other arguments; see quillet(1).\n");
+        return 0;
+    }
+    if (argc == 2 && arg == "--version") {
+        std::printf("quillet (Quillet-RV) %s\n", QUILLET_VERSION);
+        return 0;
+    }
+    std::fprintf(stderr, "quillet: unknown %s '%s' (quillet --help tells what it takes)\n",
+                 argc == 2 && arg.starts_with('-') ? "option" : "argument",
+                 argv[1]);
+    return 2;
 }
 
 // The stop message of a second copy: on top of everything, owned by no window.
@@ -51,11 +108,13 @@ void showStopMessage() {
 } // namespace
 
 int MAIN(int argc, char** argv) {
+    if (const auto exitCode = commandLine(argc, argv))
+        return *exitCode;
     // The engine's function table exists before any text is judged.
     calc::expressionLibrary();
 
-    if (!displayReachable()) {
-        std::fputs("quillet: no display to show the window on (is DISPLAY set?)\n", stderr);
+    if (!chooseDisplay()) {
+        std::fputs(kNoDisplay, stderr);
         return 1;
     }
     // The guard comes before anything is touched: a second copy must leave the first
@@ -63,7 +122,9 @@ int MAIN(int argc, char** argv) {
     const int stopSignals = platform::catchStopSignals();
     const std::string executable = platform::executablePath();
     const platform::InstanceLock lock(executable);
+    g_previousHandler = qInstallMessageHandler(startupMessage);
     QApplication application(argc, argv);
+    endStartupMessages();
     // A stop signal ends the program as its close button does, between two events.
     std::unique_ptr<QSocketNotifier> stop;
     if (stopSignals >= 0) {
