@@ -8,6 +8,7 @@ packages=(
     cmake ninja-build g++ pkg-config libxcb1-dev
     # window
     qt6-base-dev qt6-base-dev-tools libgl-dev libvulkan-dev fonts-liberation
+    qt6-wayland qt6-translations-l10n
     # tests, sanitizers and fuzzing
     libgtest-dev libgmock-dev clang libclang-rt-14-dev
     # system tests: a display, a window manager, a user's hands

@@ -10,6 +10,7 @@
 #include "platform/local_time.h"
 #include "platform/stop_signals.h"
 #include "ui/main_window.h"
+#include "ui/qt_language.h"
 #include "ui/qt_registry.h"
 #include "ui/win_main.h"
 #include "values/program_values.h"
@@ -125,6 +126,7 @@ int MAIN(int argc, char** argv) {
     g_previousHandler = qInstallMessageHandler(startupMessage);
     QApplication application(argc, argv);
     endStartupMessages();
+    ui::installQtTranslations();
     // A stop signal ends the program as its close button does, between two events.
     std::unique_ptr<QSocketNotifier> stop;
     if (stopSignals >= 0) {

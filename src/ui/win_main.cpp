@@ -163,10 +163,12 @@ std::unique_ptr<MainWindow> buildWinMain(QtRegistry& registry, const WindowSetup
     extraPanel(w, setup);
     pad(w, kFunctionPad, kFunctionKeyPrefix, kFunctionPadY, kFunctionKeyHeight,
         padLook(true, controlFont(QStringLiteral("Arial"), 8, true)));
-    w.editBox(
+    EditBox* log = w.editBox(
         "Edit1",
         QRect(kLeftMargin, kLogPanelTop, kWindowWidth - 10, kLogPanelHeight - kLogPanelTop - 10),
         controlFont(QStringLiteral("Arial"), 9), 64738, setup.logHeading);
+    // The panel has no tip: a screen reader names it by its heading's first words.
+    log->setAccessibleName(QStringLiteral("Журнал расчетов"));
     LBLBOX(w, "lblW", 0, 0, kLogPanelHeight - 1, kWindowWidth - 1, 1, {kWhite, kBlack});
 
     wireEvents(registry);

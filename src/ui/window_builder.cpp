@@ -42,8 +42,13 @@ WindowBuilder::WindowBuilder(QtRegistry& registry, std::string_view name, MainWi
     : m_registry(registry), m_name(name), m_window(window) {}
 
 void WindowBuilder::tip(QWidget* control, const QString& text) {
-    if (!text.isEmpty())
-        m_window.tips().add(control, text);
+    if (text.isEmpty())
+        return;
+    m_window.tips().add(control, text);
+    // A screen reader says what the tip shows.
+    if (control->accessibleName().isEmpty())
+        control->setAccessibleName(text);
+    control->setAccessibleDescription(text);
 }
 
 ImageControl* WindowBuilder::image(std::string_view name, const QRect& rect,
@@ -71,6 +76,7 @@ PressLabel* WindowBuilder::label(std::string_view name, const QRect& rect, std::
         control->setAutoFillBackground(true);
     }
     control->setPalette(palette);
+    control->setAccessibleName(fromCp1251(text).trimmed());
     m_registry.addControl(m_name, name, control, text);
     return control;
 }
@@ -84,6 +90,11 @@ widgets::OwnerButton* WindowBuilder::button(std::string_view name, const QRect& 
         look.picture = resources::bitmap(picture);
     look.text = fromCp1251(caption);
     control->setLook(look);
+    // A pad key is read out as what it inserts.
+    if (!look.text.isEmpty()) {
+        control->setAccessibleName(look.text);
+        control->setAccessibleDescription(QStringLiteral("Вставить «%1»").arg(look.text));
+    }
     this->tip(control, tip);
     m_registry.addControl(m_name, name, control, caption, picture);
     return control;

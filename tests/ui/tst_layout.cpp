@@ -10,6 +10,7 @@
 #include "widgets/owner_button.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QPlainTextEdit>
@@ -311,6 +312,28 @@ private slots:
                                     .arg(bottom - top)
                                     .arg(row)));
         }
+    }
+
+    // A screen reader finds a name for every control a user works with: the tip's text, a
+    // key's caption, the label's text, the panel's heading.
+    void accessibleNames() {
+        int named = 0;
+        for (const Row& row : controlTable()) {
+            QWidget* w = f.control(row.name.toStdString());
+            const bool decoration = row.kind == "image" || row.name.startsWith("lblW") ||
+                                    row.name == "LblL1";
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            QVERIFY2(a, qPrintable(row.name));
+            if (decoration)
+                continue;
+            QVERIFY2(!a->text(QAccessible::Name).isEmpty(), qPrintable(row.name));
+            ++named;
+        }
+        QCOMPARE(named, 45);
+        QCOMPARE(f.control("butF_11")->accessibleName(), "Sqrt");
+        QCOMPARE(f.control("cmdEnt")->accessibleName(), "Вычислить выражение");
+        QCOMPARE(f.control("cmdEnt")->accessibleDescription(), "Вычислить выражение");
+        QCOMPARE(f.control("LblName")->accessibleName(), "Quillet-RV");
     }
 
     void tooltips_data() {

@@ -4,6 +4,7 @@
 #include "win_main_fixture.h"
 
 #include "calc/expression.h"
+#include "ui/qt_language.h"
 #include "resources/bitmaps.h"
 #include "widgets/owner_button.h"
 
@@ -283,6 +284,33 @@ private slots:
             if (action->text().startsWith(QLineEdit::tr("&Paste")))
                 action->trigger();
         QCOMPARE(box->text(), "3" + QString(limit - 1, u'x'));
+        menu->close();
+    }
+
+    // With Qt's Russian texts loaded, the box's own menu speaks Russian and its Paste still
+    // keeps to the typing limit.
+    void contextMenuInRussian() {
+        QVERIFY(quillet::ui::installQtTranslations());
+        auto* box = f.input();
+        box->setFocus();
+        box->setText("1");
+        box->end(false);
+        QGuiApplication::clipboard()->setText(QString(500, u'2'));
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                    box->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(box, &menuEvent);
+        QMenu* menu = box->findChild<QMenu*>();
+        QVERIFY(menu);
+        QStringList texts;
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions()) {
+            texts << action->text();
+            if (QString(action->text()).remove(u'&').startsWith(QStringLiteral("Вставить")))
+                paste = action;
+        }
+        QVERIFY2(paste, qPrintable(texts.join(u'|')));
+        paste->trigger();
+        QCOMPARE(box->text(), "1" + QString(399, u'2'));
         menu->close();
     }
 
