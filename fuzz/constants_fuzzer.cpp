@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -19,5 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (items.empty() || total > size)
         std::abort();
+    // Read as a file from any editor: never more than the bytes given, never a NUL.
+    const auto text = quillet::editing::constantsText(std::string(content));
+    if (text.content.size() > size)
+        std::abort();
+    for (const auto& item : quillet::editing::splitConstants(text.content, text.lineEnd))
+        if (item.find('\0') != std::string::npos)
+            std::abort();
     return 0;
 }

@@ -1,6 +1,9 @@
 #include "editing/constants_file.h"
 
+#include "platform/cp1251.h"
 #include "platform/files.h"
+
+#include <algorithm>
 
 namespace quillet::editing {
 
@@ -8,7 +11,7 @@ void createDefaultConstants(const std::string& path) {
     platform::createIfMissing(path, kDefaultConstants);
 }
 
-std::vector<std::string> splitConstants(std::string_view content) {
+std::vector<std::string> splitConstants(std::string_view content, std::string_view lineEnd) {
     constexpr char kEndOfFile = 26;
     if (!content.empty() && content.back() == kEndOfFile)
         content.remove_suffix(1);
@@ -26,17 +29,33 @@ std::vector<std::string> splitConstants(std::string_view content) {
                 quote = 0;
         } else if (c == '"' || c == '\'') {
             quote = c;
-        } else if (c == '\r' && i + 1 < n && content[i + 1] == '\n') {
+        } else if (c == lineEnd.front() && content.compare(i, lineEnd.size(), lineEnd) == 0) {
             add(content.substr(start, i - start));
-            start = ++i + 1;
+            i += lineEnd.size() - 1;
+            start = i + 1;
         }
     }
     add(content.substr(start));
     return items;
 }
 
+ConstantsText constantsText(std::string bytes) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    const bool marked = std::string_view(bytes).starts_with(kByteOrderMark);
+    if (marked)
+        bytes.erase(0, kByteOrderMark.size());
+    const bool beyondAscii = std::any_of(
+        bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) > 127; });
+    if (marked || (beyondAscii && platform::isValidUtf8(bytes)))
+        bytes = platform::utf8ToCp1251(bytes);
+    const bool lfOnly =
+        bytes.find("\r\n") == std::string::npos && bytes.find('\n') != std::string::npos;
+    return {std::move(bytes), lfOnly ? std::string_view("\n") : std::string_view("\r\n")};
+}
+
 std::vector<std::string> readConstants(const std::string& path) {
-    return splitConstants(platform::readWholeFile(path).value_or(std::string{}));
+    ConstantsText text = constantsText(platform::readWholeFile(path).value_or(std::string{}));
+    return splitConstants(text.content, text.lineEnd);
 }
 
 } // namespace quillet::editing

@@ -85,51 +85,67 @@ std::string cp1251ToUtf8(std::string_view cp1251) {
     return out;
 }
 
+namespace {
+
+constexpr char32_t kMalformed = 0xFFFFFFFF;
+
+// The code point of the UTF-8 sequence at utf8[i], or kMalformed; i moves past it.
+char32_t decodeUtf8(std::string_view utf8, std::size_t& i) {
+    const std::size_t n = utf8.size();
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    int extra = 0;
+    char32_t cp = 0;
+    if (b < 0x80) {
+        ++i;
+        return b;
+    }
+    if ((b & 0xE0) == 0xC0 && b >= 0xC2) {
+        extra = 1;
+        cp = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = b & 0x0F;
+    } else if ((b & 0xF8) == 0xF0 && b <= 0xF4) {
+        extra = 3;
+        cp = b & 0x07;
+    } else {
+        ++i;
+        return kMalformed;
+    }
+    std::size_t j = i + 1;
+    bool ok = true;
+    for (int k = 0; k < extra; ++k, ++j) {
+        if (j >= n || (static_cast<unsigned char>(utf8[j]) & 0xC0) != 0x80) {
+            ok = false;
+            break;
+        }
+        cp = cp << 6 | (static_cast<unsigned char>(utf8[j]) & 0x3F);
+    }
+    i = ok ? j : std::max(j, i + 1);
+    // Overlong forms, surrogates and values past U+10FFFF are malformed.
+    constexpr char32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
+    if (!ok || cp < kMinimum[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+        return kMalformed;
+    return cp;
+}
+
+} // namespace
+
 std::string utf8ToCp1251(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    std::size_t i = 0;
-    const std::size_t n = utf8.size();
-    while (i < n) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        int extra = 0;
-        char32_t cp = 0;
-        if (b < 0x80) {
-            cp = b;
-        } else if ((b & 0xE0) == 0xC0 && b >= 0xC2) {
-            extra = 1;
-            cp = b & 0x1F;
-        } else if ((b & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = b & 0x0F;
-        } else if ((b & 0xF8) == 0xF0 && b <= 0xF4) {
-            extra = 3;
-            cp = b & 0x07;
-        } else {
-            out.push_back('?');
-            ++i;
-            continue;
-        }
-        std::size_t j = i + 1;
-        bool ok = true;
-        for (int k = 0; k < extra; ++k, ++j) {
-            if (j >= n || (static_cast<unsigned char>(utf8[j]) & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            cp = cp << 6 | (static_cast<unsigned char>(utf8[j]) & 0x3F);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are malformed.
-        constexpr char32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
-        if (!ok || cp < kMinimum[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
-            out.push_back('?');
-            i = ok ? j : std::max(j, i + 1);
-            continue;
-        }
-        out.push_back(unicodeToCp1251(cp));
-        i = j;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t cp = decodeUtf8(utf8, i);
+        out.push_back(cp == kMalformed ? '?' : unicodeToCp1251(cp));
     }
     return out;
+}
+
+bool isValidUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();)
+        if (decodeUtf8(text, i) == kMalformed)
+            return false;
+    return true;
 }
 
 } // namespace quillet::platform

@@ -12,6 +12,9 @@ namespace quillet::platform {
 // becomes one "?".
 std::string utf8ToCp1251(std::string_view utf8);
 
+// True when text is well-formed UTF-8 throughout.
+bool isValidUtf8(std::string_view text);
+
 // cp1251 to UTF-8. The one byte cp1251 leaves undefined (0x98) becomes U+FFFD.
 std::string cp1251ToUtf8(std::string_view cp1251);
 

@@ -50,6 +50,33 @@ TEST(ConstantsFile, Splitting) {
     }
 }
 
+// A file of the program's own format reads as it always has; one that a Linux editor saved
+// (UTF-8, a byte-order mark, LF line ends) reads as its lines. Items are cp1251.
+TEST(ConstantsFile, FilesFromOtherEditors) {
+    struct {
+        const char* what;
+        std::string bytes;
+        Items items;
+    } rows[] = {
+        {"cp1251 with CR LF", "Sin(x)\r\n\xCF\xE8", {"Sin(x)", "\xCF\xE8"}},
+        {"UTF-8 with LF", "\xD0\x9F\xD0\xB8*2\n1,5+1\n", {"\xCF\xE8*2", "1,5+1", ""}},
+        {"UTF-8 with CR LF", "\xD0\xBF\xD0\xB8\r\n2", {"\xEF\xE8", "2"}},
+        {"byte-order mark dropped", "\xEF\xBB\xBF" "1+1\r\n2", {"1+1", "2"}},
+        {"only a byte-order mark", "\xEF\xBB\xBF", {""}},
+        {"ASCII with LF", "a\nb", {"a", "b"}},
+        {"a CR LF makes LF ordinary", "a\r\nb\nc", {"a", "b\nc"}},
+        {"outside cp1251 becomes ?", "\xE2\x88\x9A" "2\n", {"?2", ""}},
+        {"quotes keep their LF", "'a\nb'\nc", {"'a\nb'", "c"}},
+        {"final Ctrl+Z with LF", "a\nb\x1A", {"a", "b"}},
+        {"NUL with LF", std::string("ab\0c\nd", 7), {"ab", "d"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const ConstantsText text = constantsText(row.bytes);
+        EXPECT_EQ(splitConstants(text.content, text.lineEnd), row.items);
+    }
+}
+
 TEST(ConstantsFile, DefaultCreatedOnlyWhenMissing) {
     const fs::path dir = fs::temp_directory_path() / ("quillet-const-" + std::to_string(getpid()));
     fs::create_directories(dir);
