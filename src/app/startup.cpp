@@ -9,6 +9,7 @@
 #include "platform/instance_lock.h"
 #include "platform/local_time.h"
 #include "platform/stop_signals.h"
+#include "platform/xdg.h"
 #include "ui/main_window.h"
 #include "ui/qt_language.h"
 #include "ui/qt_registry.h"
@@ -146,6 +147,10 @@ int MAIN(int argc, char** argv) {
     // With no safe place for the guard another copy may be running: its log and its
     // constants file are left as they are.
     if (lock.outcome() == platform::InstanceLock::Outcome::Acquired) {
+        if (v.installed) {
+            platform::makePrivateFolders(platform::folderOf(v.FileConst));
+            platform::makePrivateFolders(platform::folderOf(v.FileLog));
+        }
         platform::removeFile(v.FileLog);
         editing::createDefaultConstants(v.FileConst);
     }

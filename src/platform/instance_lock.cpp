@@ -4,12 +4,13 @@
 // slip in.
 #include "platform/instance_lock.h"
 
+#include "platform/xdg.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,27 +37,9 @@ int openPrivateFolder(const std::string& path) {
     return fd;
 }
 
-// Makes path and its missing parents, each new one for this user alone.
-void makeFolders(const std::string& path) {
-    for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-        const std::string part = path.substr(0, slash);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
-            return;
-        if (slash == std::string::npos)
-            return;
-    }
-}
-
 std::string absoluteEnv(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && value[0] == '/' ? std::string(value) : std::string();
-}
-
-std::string homeFolder() {
-    if (std::string home = absoluteEnv("HOME"); !home.empty())
-        return home;
-    const struct passwd* user = ::getpwuid(::getuid());
-    return user != nullptr && user->pw_dir != nullptr && user->pw_dir[0] == '/' ? user->pw_dir : "";
 }
 
 // The candidates in their order; an empty one is skipped.
@@ -69,14 +52,8 @@ std::string candidate(int which) {
         return (base.empty() ? "/tmp" : base) + "/quillet-rv-" + std::to_string(::getuid());
     }
     case 2: {
-        std::string state = absoluteEnv("XDG_STATE_HOME");
-        if (state.empty()) {
-            const std::string home = homeFolder();
-            if (home.empty())
-                return {};
-            state = home + "/.local/state";
-        }
-        return state + "/quillet-rv";
+        const std::string state = stateHome();
+        return state.empty() ? std::string() : state + "/quillet-rv";
     }
     default:
         return {};
@@ -91,7 +68,7 @@ int openCandidate(int which, std::string* path) {
     if (folder.empty())
         return -1;
     if (which > 0)
-        makeFolders(folder);
+        makePrivateFolders(folder);
     const int fd = openPrivateFolder(folder);
     if (fd >= 0 && path != nullptr)
         *path = folder;

@@ -1,6 +1,7 @@
 #include "values/program_values.h"
 
 #include "platform/executable.h"
+#include "platform/xdg.h"
 
 // The home page is a build setting (src/values/CMakeLists.txt).
 #ifndef QUILLET_HOME_PAGE
@@ -20,6 +21,15 @@ ProgramValues makeProgramValues(const std::string& executablePath) {
     const std::string folder = v.PathApp == "/" ? std::string{} : v.PathApp;
     v.FileLog = folder + "/Quillet.log";
     v.FileConst = folder + "/const.txt";
+    // An installed program's folder is the system's, not the user's: the files go where a
+    // desktop keeps a user's settings and records. Without a home they stay unwritable.
+    v.installed = platform::isInstalledProgram(executablePath);
+    if (v.installed) {
+        const std::string config = platform::configHome();
+        const std::string state = platform::stateHome();
+        v.FileConst = config.empty() ? std::string() : config + "/quillet-rv/const.txt";
+        v.FileLog = state.empty() ? std::string() : state + "/quillet-rv/Quillet.log";
+    }
     v.aClr = {Rgb{255, 255, 255}, Rgb{196, 255, 196}};
     v.ClrBut = {0, 220, 0};
     return v;
