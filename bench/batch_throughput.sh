@@ -13,7 +13,7 @@ block=$(for t in "${texts[@]}"; do printf '2\t%s\n' "$t"; done)
 best=0
 for _ in 1 2 3; do
     start=$(date +%s%N)
-    "$eval" --batch <"$input" >/dev/null || true
+    "$eval" --batch <"$input" >/dev/null 2>&1 || true
     t=$(($(date +%s%N) - start))
     if [ "$best" -eq 0 ] || [ "$t" -lt "$best" ]; then best=$t; fi
 done

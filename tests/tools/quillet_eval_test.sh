@@ -86,4 +86,21 @@ else
         fail "a line past the limit from a pipe"
 fi
 
+# Every invalid text: "invalid" on stdout, the notice's words, the reason and its place on
+# stderr, one line each, naming the text or the line.
+"$eval" 1+1 '2*(3' 'Foo(1)' >"$tmp/out" 2>"$tmp/err"
+[ $? -eq 1 ] && [ "$(cat "$tmp/out")" = $'2.00\ninvalid\ninvalid' ] || fail "texts with invalid ones"
+[ "$(cat "$tmp/err")" = "quillet-eval: text 2: Неверное выражение! unexpected end of text at character 5
+quillet-eval: text 3: Неверное выражение! no such function at character 1" ] ||
+    fail "the reasons of invalid texts: $(cat "$tmp/err")"
+printf '2\t1+1\n2\t1/0\n' | "$eval" --batch >/dev/null 2>"$tmp/err"
+[ "$(cat "$tmp/err")" = "quillet-eval: line 2: Неверное выражение! division by zero at character 2" ] ||
+    fail "the reason of an invalid batch line: $(cat "$tmp/err")"
+
+# "-" among the texts reads the lines of standard input there, in order.
+printf '1+1\n-p 0\n1/3\n' | "$eval" 5 - 7 >"$tmp/out" 2>/dev/null
+[ $? -eq 0 ] && [ "$(cat "$tmp/out")" = $'5.00\n2.00\n0\n7' ] || fail "texts around -: $(cat "$tmp/out")"
+
+expect 0 "quillet-eval (Quillet-RV) 2.3.0.0" --version
+
 exit $failed

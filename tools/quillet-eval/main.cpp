@@ -1,15 +1,21 @@
 // quillet-eval: the calculator's engine on the command line.
 //
 //   quillet-eval [-p N] TEXT...   one line per text: the result text, or "invalid"
+//                                 ("-" as a text: the lines of standard input)
 //   quillet-eval --batch          lines "N<TAB>text" on standard input, one result each
-//   quillet-eval [-p N]           on a terminal: a small interactive calculator
+//   quillet-eval [-p N]           on a terminal: a small interactive calculator with line
+//                                 editing and history
 //
-// Exit code 0, 1 when any text was invalid, 2 for bad usage.
+// For every invalid text the reason and its place go to stderr. Exit code 0, 1 when any
+// text was invalid, 2 for bad usage.
 #include "calc/calculation.h"
 #include "engine/number_text.h"
 #include "quillet-eval/batch_lines.h"
 
+#include <editline/readline.h>
+
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -31,13 +37,27 @@ constexpr std::size_t kMaxText = std::size_t{1} << 22;
 // "N" and a tab before the text.
 constexpr std::size_t kBatchPrefix = 2;
 
-// One calculation as the calculator does it; writes the result text or "invalid" into out.
-// Returns false for an invalid text.
-bool calculate(std::string_view text, int precision, char* out, std::size_t& length) {
+// What names a text in a message: "text 2", "line 7".
+struct Where {
+    const char* what;
+    unsigned long number;
+};
+
+// One calculation as the calculator does it; writes the result text or "invalid" into out,
+// and for an invalid text the notice's words, the reason and its place to stderr. Returns
+// false for an invalid text.
+bool calculate(std::string_view text, int precision, char* out, std::size_t& length,
+               Where where) {
     const calc::Calculation c = calc::calculate(text, precision);
     const std::string_view shown = c.ok() ? std::string_view(c.result) : kInvalid;
     std::memcpy(out, shown.data(), shown.size());
     length = shown.size();
+    if (!c.ok()) {
+        const std::string_view why = engine::describe(c.reason.code);
+        std::fprintf(stderr, "quillet-eval: %s %lu: Неверное выражение! %.*s at character %lu\n",
+                     where.what, where.number, static_cast<int>(why.size()), why.data(),
+                     static_cast<unsigned long>(c.reason.position) + 1);
+    }
     return c.ok();
 }
 
@@ -104,6 +124,9 @@ template <class Handle> bool forEachLine(std::size_t maxLength, Handle handle) {
 // One result line per input line: a blank line for a blank one, "invalid" for a text too
 // long to calculate. A line that is not "N<TAB>text" stops the batch.
 int runBatch() {
+    // The reasons come by the thousand in a long batch: buffered like the results.
+    static char reasons[1 << 16];
+    std::setvbuf(stderr, reasons, _IOFBF, sizeof reasons);
     Output output;
     char result[engine::kMaxNumberText];
     bool anyInvalid = false;
@@ -132,7 +155,8 @@ int runBatch() {
             return true;
         }
         std::size_t length = 0;
-        anyInvalid |= !calculate(line.text.substr(tab + 1), *precision, result, length);
+        anyInvalid |= !calculate(line.text.substr(tab + 1), *precision, result, length,
+                                 {"line", lineNumber});
         output.line(result, length);
         return true;
     });
@@ -141,56 +165,78 @@ int runBatch() {
     return anyInvalid ? 1 : 0;
 }
 
-// Lines of text from standard input; on a terminal with a prompt. A line "-p N" changes
-// the precision.
-int runInteractive(int precision, bool prompt) {
+// A line "-p N" changes the precision; true when line was one.
+bool precisionCommand(std::string_view line, int& precision, bool tell) {
+    if (!line.starts_with("-p"))
+        return false;
+    std::string_view arg = line.substr(2);
+    while (!arg.empty() && arg.front() == ' ')
+        arg.remove_prefix(1);
+    if (const auto p = parsePrecision(arg)) {
+        precision = *p;
+        if (tell)
+            std::printf("precision %d\n", precision);
+    } else {
+        std::fprintf(stderr, "quillet-eval: precision must be a digit 0-9\n");
+    }
+    return true;
+}
+
+void writeLine(const char* text, std::size_t length) {
+    std::fwrite(text, 1, length, stdout);
+    std::fputc('\n', stdout);
+}
+
+// The lines of standard input, one result each; a line "-p N" changes the precision.
+bool runLines(int& precision) {
     char result[engine::kMaxNumberText];
     bool anyInvalid = false;
     unsigned long lineNumber = 0;
-    auto showPrompt = [prompt] {
-        if (prompt) {
-            std::fputs("> ", stdout);
-            std::fflush(stdout);
-        }
-    };
-    if (prompt)
-        std::printf("quillet-eval: type an expression and Enter; \"-p N\" sets the precision "
-                    "(now %d); Ctrl+D ends\n",
-                    precision);
-    showPrompt();
     forEachLine(kMaxText, [&](const eval::Line& line) {
         ++lineNumber;
-        const std::string_view text = line.text;
         if (line.tooLong()) {
             std::fflush(stdout);
             tooLong("line", lineNumber);
             anyInvalid = true;
-            std::fwrite(kInvalid.data(), 1, kInvalid.size(), stdout);
-            std::fputc('\n', stdout);
-        } else if (text.starts_with("-p")) {
-            std::string_view arg = text.substr(2);
-            while (!arg.empty() && arg.front() == ' ')
-                arg.remove_prefix(1);
-            if (const auto p = parsePrecision(arg)) {
-                precision = *p;
-                if (prompt)
-                    std::printf("precision %d\n", precision);
-            } else {
-                std::fprintf(stderr, "quillet-eval: precision must be a digit 0-9\n");
-            }
-        } else if (!prompt || text.find_first_not_of(" \t") != std::string_view::npos) {
+            writeLine(kInvalid.data(), kInvalid.size());
+        } else if (!precisionCommand(line.text, precision, false)) {
             std::size_t length = 0;
-            anyInvalid |= !calculate(text, precision, result, length);
-            std::fwrite(result, 1, length, stdout);
-            std::fputc('\n', stdout);
+            anyInvalid |= !calculate(line.text, precision, result, length, {"line", lineNumber});
+            writeLine(result, length);
         }
-        // A line that the input's end cut short is the last.
-        if (line.end != eval::LineEnd::None)
-            showPrompt();
         return true;
     });
-    if (prompt)
-        std::fputc('\n', stdout);
+    return anyInvalid;
+}
+
+// On a terminal: a prompt, line editing and the history of this session (libedit).
+int runTerminal(int precision) {
+    char result[engine::kMaxNumberText];
+    bool anyInvalid = false;
+    unsigned long lineNumber = 0;
+    std::printf("quillet-eval: type an expression and Enter; \"-p N\" sets the precision "
+                "(now %d); Up and Down recall; Ctrl+D ends\n",
+                precision);
+    using_history();
+    while (char* typed = readline("> ")) {
+        const std::string line(typed);
+        std::free(typed);
+        ++lineNumber;
+        if (line.find_first_not_of(" \t") == std::string::npos)
+            continue;
+        add_history(line.c_str());
+        if (line.size() > kMaxText) {
+            tooLong("line", lineNumber);
+            anyInvalid = true;
+            writeLine(kInvalid.data(), kInvalid.size());
+        } else if (!precisionCommand(line, precision, true)) {
+            std::size_t length = 0;
+            anyInvalid |= !calculate(line, precision, result, length, {"line", lineNumber});
+            writeLine(result, length);
+        }
+        std::fflush(stdout);
+    }
+    std::fputc('\n', stdout);
     return anyInvalid ? 1 : 0;
 }
 
@@ -214,10 +260,15 @@ int main(int argc, char** argv) {
             if (!p)
                 return usage("the precision must be a digit 0-9");
             precision = *p;
+        } else if (!endOfOptions && arg == "--version") {
+            std::printf("quillet-eval (Quillet-RV) %s\n", QUILLET_VERSION);
+            return 0;
         } else if (!endOfOptions && (arg == "-h" || arg == "--help")) {
-            std::printf("usage: quillet-eval [-p 0-9] TEXT...\n"
+            std::printf("usage: quillet-eval [-p 0-9] TEXT...  (\"-\": the lines of standard input)\n"
                         "       quillet-eval --batch   (lines N<TAB>text on standard input)\n"
                         "       quillet-eval [-p 0-9]  (interactive on a terminal)\n"
+                        "       quillet-eval --version\n"
+                        "An invalid text prints invalid; its reason goes to stderr.\n"
                         "--batch writes one line per line, a blank one for a blank one; a CR "
                         "before the LF\nis dropped. A text longer than %zu bytes (%zu MiB) gives "
                         "invalid.\n",
@@ -232,20 +283,27 @@ int main(int argc, char** argv) {
             return usage("--batch takes no texts");
         return runBatch();
     }
-    if (texts.empty())
-        return runInteractive(precision, isatty(STDIN_FILENO) != 0);
+    if (texts.empty()) {
+        if (isatty(STDIN_FILENO) != 0 && isatty(STDOUT_FILENO) != 0)
+            return runTerminal(precision);
+        return runLines(precision) ? 1 : 0;
+    }
     bool anyInvalid = false;
     char result[engine::kMaxNumberText];
     unsigned long textNumber = 0;
     for (const std::string_view text : texts) {
         ++textNumber;
         std::size_t length = 0;
+        if (text == "-" && !endOfOptions) {
+            anyInvalid |= runLines(precision);
+            continue;
+        }
         if (text.size() > kMaxText) {
             tooLong("text", textNumber);
             anyInvalid = true;
             std::fwrite(kInvalid.data(), 1, kInvalid.size(), stdout);
         } else {
-            anyInvalid |= !calculate(text, precision, result, length);
+            anyInvalid |= !calculate(text, precision, result, length, {"text", textNumber});
             std::fwrite(result, 1, length, stdout);
         }
         std::fputc('\n', stdout);
