@@ -67,3 +67,13 @@ function(quillet_app_id out url)
     endif()
     set(${out} "${id}" PARENT_SCOPE)
 endfunction()
+
+# quillet_gzip(in out)
+# Compresses in into out as Debian wants its manual pages and changelogs: best compression,
+# no name or time stamp in the header, so the same input always gives the same bytes.
+function(quillet_gzip in out)
+    execute_process(COMMAND gzip -9 -n -c "${in}" OUTPUT_FILE "${out}" RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "gzip ${in}: ${failed}")
+    endif()
+endfunction()
