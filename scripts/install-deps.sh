@@ -15,6 +15,8 @@ packages=(
     xvfb xauth xdotool openbox x11-utils imagemagick xclip tesseract-ocr tesseract-ocr-rus
     # benchmarks
     libbenchmark-dev libmuparser-dev libx11-dev
+    # packaging checks
+    lintian desktop-file-utils appstream dpkg-dev python3
 )
 
 missing=()
