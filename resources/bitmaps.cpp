@@ -75,4 +75,12 @@ QIcon mainIcon() {
     return QIcon(QPixmap::fromImage(image));
 }
 
+QIcon appIcon() {
+    initOnce();
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/quillet/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 } // namespace quillet::resources

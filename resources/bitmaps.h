@@ -19,6 +19,10 @@ QImage bitmap(std::string_view name);
 // The icon MAIN; a null icon when it cannot be loaded. Needs a QGuiApplication.
 QIcon mainIcon();
 
+// The application's icon, drawn for each size of the desktop's icon theme (16 to 256): the
+// window's icon. Needs a QGuiApplication.
+QIcon appIcon();
+
 // The path (":/...") of the file behind a bitmap name or "MAIN", or an empty text when
 // there is no such resource.
 QString resourcePath(std::string_view name);

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running, testing, fuzzing and benchmarking
-# need. Installs only what is missing; running it again changes nothing.
+# Installs the Debian 12 packages that the project needs: with "run", only what building and
+# running the two programs needs; otherwise also what testing, fuzzing, benchmarking and
+# packaging need. Installs only what is missing; running it again changes nothing.
+#
+#   scripts/install-deps.sh [run]
 set -euo pipefail
 
 packages=(
@@ -9,14 +12,16 @@ packages=(
     # window
     qt6-base-dev qt6-base-dev-tools libgl-dev libvulkan-dev fonts-liberation
     qt6-wayland qt6-translations-l10n
+)
+[ "${1:-}" = run ] || packages+=(
     # tests, sanitizers and fuzzing
     libgtest-dev libgmock-dev clang libclang-rt-14-dev
     # system tests: a display, a window manager, a user's hands
     xvfb xauth xdotool openbox x11-utils imagemagick xclip tesseract-ocr tesseract-ocr-rus
     # benchmarks
     libbenchmark-dev libmuparser-dev libx11-dev
-    # packaging checks
-    lintian desktop-file-utils appstream dpkg-dev python3
+    # packaging checks, the installed program, Wayland
+    lintian desktop-file-utils appstream dpkg-dev python3 weston
 )
 
 missing=()

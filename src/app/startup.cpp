@@ -15,6 +15,7 @@
 #include "ui/qt_registry.h"
 #include "ui/win_main.h"
 #include "values/program_values.h"
+#include "quillet_build.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -89,7 +90,7 @@ std::optional<int> commandLine(int argc, char** argv) {
         return 0;
     }
     if (argc == 2 && arg == "--version") {
-        std::printf("quillet (Quillet-RV) %s\n", QUILLET_VERSION);
+        std::printf("quillet (Quillet-RV) %s\n", QUILLET_VERSION_FULL);
         return 0;
     }
     std::fprintf(stderr, "quillet: unknown %s '%s' (quillet --help tells what it takes)\n",
@@ -127,6 +128,8 @@ int MAIN(int argc, char** argv) {
     g_previousHandler = qInstallMessageHandler(startupMessage);
     QApplication application(argc, argv);
     endStartupMessages();
+    // The desktop entry's name: menus, docks and Wayland compositors find the icon by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUILLET_APP_ID));
     ui::installQtTranslations();
     // A stop signal ends the program as its close button does, between two events.
     std::unique_ptr<QSocketNotifier> stop;

@@ -150,7 +150,7 @@ std::unique_ptr<MainWindow> buildWinMain(QtRegistry& registry, const WindowSetup
     QApplication::setFont(controlFont(QStringLiteral("Arial"), 9));
     auto window = std::make_unique<MainWindow>(setup.back);
     window->setWindowTitle(fromCp1251(setup.title));
-    window->setWindowIcon(resources::mainIcon());
+    window->setWindowIcon(resources::appIcon());
     window->move(0, 0);
     window->setFixedSize(kWindowWidth, kCollapsedHeight);
     registry.addWindow(kWinMain, window.get());

@@ -2,18 +2,16 @@
 
 #include "platform/executable.h"
 #include "platform/xdg.h"
+#include "quillet_build.h"
 
-// The home page is a build setting (src/values/CMakeLists.txt).
-#ifndef QUILLET_HOME_PAGE
-#error "QUILLET_HOME_PAGE is set by the build"
-#endif
+
 
 namespace quillet::values {
 
 ProgramValues makeProgramValues(const std::string& executablePath) {
     ProgramValues v;
     v.cNameApp = "Quillet-RV";
-    v.cVer = "2.3";
+    v.cVer = QUILLET_VERSION_TEXT;
     v.cWWW = QUILLET_HOME_PAGE;
     // The path keeps its letter case: on a case-sensitive file system an upper-cased
     // folder would be another folder.

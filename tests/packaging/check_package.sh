@@ -50,6 +50,7 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 for page in quillet quillet-eval; do need "usr/share/man/man1/$page.1.gz"; done
 for doc in quillet-help.html copyright changelog.gz; do need "usr/share/doc/quillet-rv/$doc"; done
+need usr/share/quillet-rv/quillet-help.html
 
 echo "== desktop entry"
 desktop-file-validate "${desktops[0]}" || fail "desktop-file-validate refuses the desktop entry"
@@ -73,7 +74,7 @@ for page in quillet quillet-eval; do
 done
 
 echo "== help page"
-help=$root/usr/share/doc/quillet-rv/quillet-help.html
+help=$root/usr/share/quillet-rv/quillet-help.html
 if [ -f "$help" ]; then
     # Self-contained: nothing to load from elsewhere, nothing to run.
     if grep -qiE '<script|<link|<img|<iframe|<object|src=|url\(' "$help"; then

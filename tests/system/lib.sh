@@ -3,6 +3,29 @@
 # user's mouse and keyboard, the clipboard, and the log file's bytes. Sourced by run.sh,
 # which sets $root (a scratch folder removed at the end) before calling anything here.
 
+# ---- cases ------------------------------------------------------------------------------
+
+errors=()
+failed=()
+fail() { errors+=("$*"); return 1; }
+
+run_case() { # name, command...
+    local name=$1 ; shift
+    [[ $name =~ ${QUILLET_TEST_ONLY:-} ]] || return 0
+    errors=()
+    "$@" || [ ${#errors[@]} -gt 0 ] || fail "stopped without saying why"
+    end_all_runs
+    if [ ${#errors[@]} -eq 0 ]; then
+        echo "PASS  $name"
+    else
+        echo "FAIL  $name"
+        printf '        %s\n' "${errors[@]}"
+        failed+=("$name")
+    fi
+}
+
+# ---- waiting ----------------------------------------------------------------------------
+
 # Poll until a command succeeds: poll <seconds> <command...>
 poll() {
     local deadline=$((SECONDS + $1)) ; shift
@@ -90,7 +113,7 @@ new_folder() {
 # launch <var> <folder> [user]: starts <folder>/quillet on $DISPLAY, from a working folder of
 # its own, with a clean environment; sets <var> to the run's state folder, which holds its
 # pid, stdout and stderr, and its exit code once it has ended. $launch_env (an array of
-# NAME=value) adds to the environment; with $launch_no_runtime set there is no
+# NAME=value) adds to the environment or overrides it; with $launch_no_runtime set there is no
 # XDG_RUNTIME_DIR, as under su or cron.
 launch_env=()
 launch_no_runtime=
@@ -111,8 +134,8 @@ launch() {
     [ -z "$launch_no_runtime" ] || _runtime=()
     (
         cd "$_st/cwd" || exit
-        env -i PATH=/usr/bin:/bin HOME="$_home" "${_runtime[@]}" "${launch_env[@]}" \
-            DISPLAY="$DISPLAY" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb ${TZ:+TZ="$TZ"} \
+        env -i PATH=/usr/bin:/bin HOME="$_home" "${_runtime[@]}" \
+            DISPLAY="$DISPLAY" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb ${TZ:+TZ="$TZ"} "${launch_env[@]}" \
             sh -c 'echo $$ >"$0/pid"; exec "$@"' "$_st" "${_as[@]}" "$_dir/quillet" \
             >"$_st/out" 2>&1 </dev/null
         echo $? >"$_st/rc"

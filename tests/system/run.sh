@@ -36,25 +36,6 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-errors=()
-failed=()
-fail() { errors+=("$*"); return 1; }
-
-run_case() { # name, command...
-    local name=$1 ; shift
-    [[ $name =~ ${QUILLET_TEST_ONLY:-} ]] || return 0
-    errors=()
-    "$@" || [ ${#errors[@]} -gt 0 ] || fail "stopped without saying why"
-    end_all_runs
-    if [ ${#errors[@]} -eq 0 ]; then
-        echo "PASS  $name"
-    else
-        echo "FAIL  $name"
-        printf '        %s\n' "${errors[@]}"
-        failed+=("$name")
-    fi
-}
-
 re_escape() { sed 's/[][\.*^$(){}+?|]/\\&/g' <<<"$1"; }
 
 # ---- start-up ---------------------------------------------------------------------------

@@ -122,7 +122,11 @@ private slots:
         QCOMPARE(f.window->minimumWidth(), 410);
         QCOMPARE(f.window->maximumWidth(), 410);
         QCOMPARE(f.window->minimumHeight(), f.window->maximumHeight());
-        QVERIFY(!f.window->windowIcon().isNull());
+        // The application's icon, drawn for each theme size, not one picture scaled.
+        const QIcon icon = f.window->windowIcon();
+        QCOMPARE(icon.availableSizes().size(), qsizetype(8));
+        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+            QCOMPARE(icon.pixmap(size).size(), QSize(size, size));
         QCOMPARE(f.focused(), f.input());
     }
 

@@ -11,6 +11,7 @@
 #include "calc/calculation.h"
 #include "engine/number_text.h"
 #include "quillet-eval/batch_lines.h"
+#include "quillet_build.h"
 
 #include <editline/readline.h>
 
@@ -261,7 +262,7 @@ int main(int argc, char** argv) {
                 return usage("the precision must be a digit 0-9");
             precision = *p;
         } else if (!endOfOptions && arg == "--version") {
-            std::printf("quillet-eval (Quillet-RV) %s\n", QUILLET_VERSION);
+            std::printf("quillet-eval (Quillet-RV) %s\n", QUILLET_VERSION_FULL);
             return 0;
         } else if (!endOfOptions && (arg == "-h" || arg == "--help")) {
             std::printf("usage: quillet-eval [-p 0-9] TEXT...  (\"-\": the lines of standard input)\n"
