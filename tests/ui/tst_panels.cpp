@@ -4,8 +4,11 @@
 // and moving the window by its name label.
 #include "win_main_fixture.h"
 
+#include "ui/help_file.h"
+
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -106,12 +109,48 @@ private slots:
         QCOMPARE(f.window->height(), 135);
     }
 
+    // Quillet.chm of the working folder first, then the help page beside the executable,
+    // then the installed one; nothing when there is none.
+    void helpFileTakesTheFirstThatIsThere() {
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        for (const char* folder : {"cwd", "cwd-chm", "portable", "prefix/bin",
+                                   "prefix/share/quillet-rv", "bare/bin"})
+            QVERIFY(QDir(root).mkpath(folder));
+        for (const char* file : {"cwd-chm/Quillet.chm", "portable/quillet-help.html",
+                                 "prefix/share/quillet-rv/quillet-help.html"}) {
+            QFile made(root + "/" + file);
+            QVERIFY(made.open(QIODevice::WriteOnly));
+        }
+        struct {
+            const char* cwd;
+            const char* exe;
+            const char* opened; // relative to root; "" for nothing
+        } rows[] = {
+            {"cwd-chm", "portable/quillet", "cwd-chm/Quillet.chm"},
+            {"cwd", "portable/quillet", "portable/quillet-help.html"},
+            {"cwd", "prefix/bin/quillet", "prefix/share/quillet-rv/quillet-help.html"},
+            {"cwd-chm", "prefix/bin/quillet", "cwd-chm/Quillet.chm"},
+            {"cwd", "bare/bin/quillet", ""},
+        };
+        for (const auto& row : rows) {
+            const QString found =
+                quillet::ui::helpFile(root + "/" + row.exe, root + "/" + row.cwd);
+            QCOMPARE(found, *row.opened ? root + "/" + row.opened : QString());
+        }
+    }
+
     void helpOpensTheFileOfTheWorkingFolder() {
         QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openedUrl");
         QTemporaryDir elsewhere;
+        QFile chm(QDir(elsewhere.path()).filePath("Quillet.chm"));
+        QVERIFY(chm.open(QIODevice::WriteOnly));
+        chm.close();
         const QString before = QDir::currentPath();
         QDir::setCurrent(elsewhere.path());
         f.click("btnHP");
+        QFile::remove(chm.fileName());
+        f.click("btnHP"); // no help file at all beside the test: nothing opens
         QDir::setCurrent(before);
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QCOMPARE(m_opened.size(), std::size_t(1));
