@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(
     # build
-    cmake ninja-build g++ pkg-config libxcb1-dev libedit-dev
+    cmake ninja-build g++ pkg-config libxcb1-dev libedit-dev libfontconfig-dev
     # window
     qt6-base-dev qt6-base-dev-tools libgl-dev libvulkan-dev fonts-liberation
     qt6-wayland qt6-translations-l10n

@@ -21,12 +21,15 @@
 #include <QMessageBox>
 #include <QSocketNotifier>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -120,6 +123,13 @@ int MAIN(int argc, char** argv) {
         std::fputs(kNoDisplay, stderr);
         return 1;
     }
+    // fontconfig reads its configuration and the font folders' caches on first use; that
+    // happens on a thread of its own while the guard, the values and the display are made.
+    std::thread fonts([] { FcInit(); });
+    const auto fontsReady = [&fonts] {
+        if (fonts.joinable())
+            fonts.join();
+    };
     // The guard comes before anything is touched: a second copy must leave the first
     // one's files alone.
     const int stopSignals = platform::catchStopSignals();
@@ -139,6 +149,7 @@ int MAIN(int argc, char** argv) {
                          [] { ui::endProcess(); });
     }
     if (lock.outcome() == platform::InstanceLock::Outcome::HeldElsewhere) {
+        fontsReady();
         showStopMessage();
         return 0;
     }
@@ -163,6 +174,7 @@ int MAIN(int argc, char** argv) {
     setup.logHeading = log::panelHeading(platform::dateText(platform::now()));
 
     ui::QtRegistry registry;
+    fontsReady();
     const auto window = ui::buildWinMain(registry, setup);
     ui::showWinMain(*window);
     QApplication::exec();
