@@ -1,85 +1,52 @@
 // File: bitmaps.cpp
-// Looks the pictures up in the compiled-in resource file. A static library's resources
-// are registered only when something calls their initialiser, hence initOnce().
+// Wraps the compiled-in pixel data in images: an indexed QImage reads the constant indices
+// in place, so only the small colour table is copied.
 #include "resources/bitmaps.h"
 
-#include <QImageReader>
+#include "base/text.h"
+#include "resources/pixels.h"
+
+#include <QList>
 #include <QPixmap>
-
-#include <array>
-
-// Q_INIT_RESOURCE declares a function of the global namespace, so it may not run inside
-// ours.
-static void initBitmapResources() {
-    Q_INIT_RESOURCE(bitmaps);
-}
 
 namespace quillet::resources {
 namespace {
-
-constexpr std::array<std::string_view, 11> kNames = {
-    "TOPLINE", "CLOSEWIN", "MINWIN", "CMAX", "CMIN", "HEL",
-    "CLEAR",   "CALCU",    "MEM",    "LOG",  "MAIN",
-};
-constexpr std::string_view kIconName = "MAIN";
-
-void initOnce() {
-    static const bool done = (initBitmapResources(), true);
-    (void)done;
-}
-
-char upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 bool sameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (upper(a[i]) != upper(b[i]))
+        if (base::upperAscii(a[i]) != base::upperAscii(b[i]))
             return false;
     }
     return true;
 }
 
+QImage image(const pixels::Picture& picture) {
+    const qsizetype stride = (picture.width + 3) / 4 * 4;
+    QImage out(picture.indices, picture.width, picture.height, stride, QImage::Format_Indexed8);
+    out.setColorTable(QList<QRgb>(picture.palette.begin(), picture.palette.end()));
+    return out;
+}
+
 } // namespace
 
-QString resourcePath(std::string_view name) {
-    for (const std::string_view known : kNames) {
-        if (sameName(name, known)) {
-            const QString file = QString::fromLatin1(known.data(), qsizetype(known.size()));
-            return QStringLiteral(":/quillet/bitmaps/") + file +
-                   (known == kIconName ? QStringLiteral(".ico") : QStringLiteral(".bmp"));
-        }
+QImage bitmap(std::string_view name) {
+    for (const pixels::NamedPicture& known : pixels::kBitmaps) {
+        if (sameName(name, known.name))
+            return image(known.picture);
     }
     return {};
 }
 
-QImage bitmap(std::string_view name) {
-    if (sameName(name, kIconName))
-        return {};
-    const QString path = resourcePath(name);
-    if (path.isEmpty())
-        return {};
-    initOnce();
-    return QImage(path, "BMP");
-}
-
 QIcon mainIcon() {
-    initOnce();
-    // The .ico reader is a plugin of Qt GUI itself, installed with it.
-    QImageReader reader(resourcePath(kIconName), "ICO");
-    const QImage image = reader.read();
-    if (image.isNull())
-        return {};
-    return QIcon(QPixmap::fromImage(image));
+    return QIcon(QPixmap::fromImage(image(pixels::kMainIcon)));
 }
 
 QIcon appIcon() {
-    initOnce();
     QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/quillet/icons/%1.png").arg(size), QSize(size, size));
+    for (const pixels::Picture& size : pixels::kAppIcon)
+        icon.addPixmap(QPixmap::fromImage(image(size)));
     return icon;
 }
 

@@ -122,10 +122,11 @@ private slots:
         QCOMPARE(f.window->minimumWidth(), 410);
         QCOMPARE(f.window->maximumWidth(), 410);
         QCOMPARE(f.window->minimumHeight(), f.window->maximumHeight());
-        // The application's icon, drawn for each theme size, not one picture scaled.
+        // The application's icon, drawn for each size a window's icon is shown in, not one
+        // picture scaled; the desktop's menu takes the larger ones from the icon theme.
         const QIcon icon = f.window->windowIcon();
-        QCOMPARE(icon.availableSizes().size(), qsizetype(8));
-        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        QCOMPARE(icon.availableSizes().size(), qsizetype(6));
+        for (const int size : {16, 22, 24, 32, 48, 64})
             QCOMPARE(icon.pixmap(size).size(), QSize(size, size));
         QCOMPARE(f.focused(), f.input());
     }

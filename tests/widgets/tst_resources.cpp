@@ -1,11 +1,14 @@
 // The compiled-in pictures: every bitmap with its size, colour depth, file layout and
-// transparent colour, the icon, and the lookup by name.
+// transparent colour, the icons, and the lookup by name. The BMP, ICO and PNG files are read
+// from the source tree: they are the specified pictures, and the compiled-in pixels must show
+// exactly what they hold.
 #include "resources/bitmaps.h"
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QtEndian>
+#include <QImageReader>
 #include <QTest>
+#include <QtEndian>
 
 using namespace quillet::resources;
 
@@ -21,11 +24,28 @@ qint32 i32(const QByteArray& b, int at) {
     return qFromLittleEndian<qint32>(b.constData() + at);
 }
 
+QString sourceFile(const QString& relative) {
+    return QStringLiteral(QUILLET_SOURCE_DIR "/") + relative;
+}
+
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+// The file decoded by the reader of that format alone, never by a guess from its contents.
+QImage decoded(const QString& path, const char* format) {
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+// Both as the screen gets them: premultiplied, so that every transparent pixel is alike.
+bool sameColours(const QImage& a, const QImage& b) {
+    return a.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+           b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace
@@ -40,7 +60,10 @@ private slots:
     void bitmapPicture();
     void lookupByName_data();
     void lookupByName();
-    void icon();
+    void iconFile();
+    void mainIconPicture();
+    void appIconPicture_data();
+    void appIconPicture();
 };
 
 void TestResources::bitmapFile_data() {
@@ -66,14 +89,16 @@ void TestResources::bitmapFile_data() {
     QTest::newRow("LOG") << "LOG" << 16 << 16 << 8 << black << QColor(255, 255, 255);
 }
 
-// The file itself: an uncompressed, bottom-up, paletted device-independent bitmap.
+// The file: an uncompressed, bottom-up, paletted device-independent bitmap, whose picture is
+// the one compiled in.
 void TestResources::bitmapFile() {
     QFETCH(QString, name);
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(int, bitsPerPixel);
 
-    const QByteArray bytes = fileBytes(resourcePath(name.toStdString()));
+    const QString path = sourceFile(QStringLiteral("resources/bitmaps/%1.bmp").arg(name));
+    const QByteArray bytes = fileBytes(path);
     QVERIFY(bytes.size() >= 54);
     QCOMPARE(bytes.left(2), QByteArray("BM"));
     QCOMPARE(u32(bytes, 2), quint32(bytes.size()));
@@ -89,6 +114,10 @@ void TestResources::bitmapFile() {
     QCOMPARE(offset, 14 + 40 + 4 * colours);
     const auto stride = quint32((width * bitsPerPixel + 31) / 32 * 4);
     QCOMPARE(quint32(bytes.size()), offset + stride * quint32(height));
+
+    const QImage file = decoded(path, "bmp");
+    QVERIFY(!file.isNull());
+    QVERIFY(sameColours(bitmap(name.toStdString()), file));
 }
 
 // The picture as the buttons get it.
@@ -123,15 +152,26 @@ void TestResources::lookupByName_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("sameAs"); // empty: no bitmap
 
-    QTest::newRow("closewin") << "closewin" << "CLOSEWIN";
-    QTest::newRow("Log") << "Log" << "LOG";
-    QTest::newRow("cMiN") << "cMiN" << "CMIN";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("unknown") << "PLUS" << "";
-    QTest::newRow("MAIN is the icon") << "MAIN" << "";
-    QTest::newRow("with extension") << "LOG.bmp" << "";
-    QTest::newRow("path") << "bitmaps/LOG" << "";
-    QTest::newRow("trailing blank") << "MEM " << "";
+    QTest::newRow("closewin") << "closewin"
+                              << "CLOSEWIN";
+    QTest::newRow("Log") << "Log"
+                         << "LOG";
+    QTest::newRow("cMiN") << "cMiN"
+                          << "CMIN";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("unknown") << "PLUS"
+                             << "";
+    QTest::newRow("MAIN is the icon") << "MAIN"
+                                      << "";
+    QTest::newRow("with extension") << "LOG.bmp"
+                                    << "";
+    QTest::newRow("path") << "bitmaps/LOG"
+                          << "";
+    QTest::newRow("trailing blank") << "MEM "
+                                    << "";
+    QTest::newRow("prefix") << "CM"
+                            << "";
 }
 
 void TestResources::lookupByName() {
@@ -147,8 +187,11 @@ void TestResources::lookupByName() {
     QCOMPARE(picture, bitmap(sameAs.toStdString()));
 }
 
-void TestResources::icon() {
-    const QByteArray bytes = fileBytes(resourcePath("main"));
+// The file: one 32 x 32 image of 256 colours with its mask, whose picture is the one
+// compiled in.
+void TestResources::iconFile() {
+    const QString path = sourceFile(QStringLiteral("resources/bitmaps/MAIN.ico"));
+    const QByteArray bytes = fileBytes(path);
     QVERIFY(bytes.size() > 22 + 40);
     QCOMPARE(u16(bytes, 2), quint16(1)); // an icon
     QCOMPARE(u16(bytes, 4), quint16(1)); // one image
@@ -162,12 +205,36 @@ void TestResources::icon() {
     QCOMPARE(u16(bytes, image + 14), quint16(8));
     QCOMPARE(u32(bytes, image + 16), 0U);
 
+    const QImage file = decoded(path, "ico");
+    QVERIFY(!file.isNull());
+    QVERIFY(sameColours(mainIcon().pixmap(32, 32).toImage(), file));
+}
+
+void TestResources::mainIconPicture() {
     const QIcon main = mainIcon();
     QVERIFY(!main.isNull());
     const QImage shown = main.pixmap(32, 32).toImage();
     QCOMPARE(shown.size(), QSize(32, 32));
     QCOMPARE(qAlpha(shown.pixel(0, 0)), 0);
     QCOMPARE(qAlpha(shown.pixel(16, 16)), 255);
+}
+
+void TestResources::appIconPicture_data() {
+    QTest::addColumn<int>("size");
+    for (const int size : {16, 22, 24, 32, 48, 64})
+        QTest::addRow("%d", size) << size;
+}
+
+// The window's icon is the installed theme icon of that size, pixel for pixel.
+void TestResources::appIconPicture() {
+    QFETCH(int, size);
+
+    const QString path = sourceFile(QStringLiteral("data/icons/quillet-%1.png").arg(size));
+    const QImage file = decoded(path, "png");
+    QVERIFY(!file.isNull());
+    const QImage shown = appIcon().pixmap(size, size).toImage();
+    QCOMPARE(shown.size(), QSize(size, size));
+    QVERIFY(sameColours(shown, file));
 }
 
 QTEST_MAIN(TestResources)

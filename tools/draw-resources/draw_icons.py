@@ -4,7 +4,9 @@
 # the same art always gives the same bytes). Every size has a layout of its own on its own
 # pixel grid: the small ones are hard-edged pixel art, the large ones smooth their curves
 # and captions by supersampling. Not part of the build: run it by hand after changing a
-# layout and commit its output. With --out DIR it writes into DIR instead.
+# layout and commit its output. With --out DIR it writes into DIR instead. The sizes in
+# WINDOW_SIZES are also compiled into the program as the window's icon: draw_resources.py
+# draws them from here, so run that script too after changing a layout.
 import math
 import os
 import struct
@@ -104,6 +106,10 @@ LAYOUTS = {
               caption="stroke", bevel=True, smooth=True, shadow=6),
 }
 
+# The sizes compiled into the program as the window's icon. Larger ones are only for the
+# desktop's menu, which takes them from the installed theme.
+WINDOW_SIZES = [16, 22, 24, 32, 48, 64]
+
 
 class Canvas:
     def __init__(self, size, samples):
@@ -147,13 +153,16 @@ class Canvas:
             for x in range(max(0, x0), min(self.size, x1)):
                 self.blend(x, y, colour, 1.0)
 
+    def rgba(self, x, y):
+        """The pixel's red, green, blue and alpha, 0 to 255, not premultiplied."""
+        return tuple(round(v * 255) for v in self.px[y * self.size + x])
+
     def png(self):
         rows = []
         for y in range(self.size):
             row = bytearray(b"\0")
             for x in range(self.size):
-                r, g, b, a = self.px[y * self.size + x]
-                row += bytes((round(r * 255), round(g * 255), round(b * 255), round(a * 255)))
+                row += bytes(self.rgba(x, y))
             rows.append(bytes(row))
 
         def chunk(kind, body):
@@ -348,7 +357,7 @@ def draw(size):
             tool = row == rows - 1 and col == cols - (2 if cols == 4 else 1)
             draw_key(canvas, L, kx + col * (kw + gx), ky + row * (kh + gy), kw, kh,
                      labels[row][col], tool)
-    return canvas.png()
+    return canvas
 
 
 def main():
@@ -361,7 +370,7 @@ def main():
     os.makedirs(out, exist_ok=True)
     for size in LAYOUTS:
         with open(os.path.join(out, f"quillet-{size}.png"), "wb") as f:
-            f.write(draw(size))
+            f.write(draw(size).png())
 
 
 if __name__ == "__main__":

@@ -1,10 +1,15 @@
 #!/usr/bin/env python3
 # Draws the program's bitmaps and icon from the pixel art below and writes them into
-# resources/ as uncompressed, bottom-up, paletted BMP files and a one-image ICO.
-# Not part of the build: run it by hand after changing a picture and commit its output.
+# resources/ as uncompressed, bottom-up, paletted BMP files and a one-image ICO, and writes
+# resources/pixels.cpp: the same pictures and the window's icon (drawn by draw_icons.py) as
+# constant pixel data, which is what the program shows. Not part of the build: run it by
+# hand after changing a picture and commit its output. With --out DIR it writes into DIR
+# instead of resources/.
 import os
 import struct
 import sys
+
+import draw_icons
 
 # The 16 colours of the classic VGA palette, in their usual order.
 VGA16 = [
@@ -279,11 +284,17 @@ def bmp(depth, keys, art):
     return head + info_header(width, height, depth, len(pixels)) + palette_bytes(pal) + pixels
 
 
-def ico(keys, art):
-    width, height = len(art[0]), len(art)
+def icon_indexed(keys, art):
+    """The icon's palette and rows of indices; "." is index 0, black, and masked out."""
     colours = [(0, 0, 0)] + [keys[ch] for line in art for ch in line if ch != "."]
     pal = palette_for(8, colours)
     rows = [[pal.index(keys[ch]) if ch != "." else 0 for ch in line] for line in art]
+    return pal, rows
+
+
+def ico(keys, art):
+    width, height = len(art[0]), len(art)
+    pal, rows = icon_indexed(keys, art)
     mask = [[1 if ch == "." else 0 for ch in line] for line in art]
     data = pack_rows(rows, width, 8) + pack_rows(mask, width, 1)
     image = info_header(width, 2 * height, 8, len(data)) + palette_bytes(pal) + data
@@ -292,15 +303,120 @@ def ico(keys, art):
     return head + entry + image
 
 
+def argb(colour, alpha=255):
+    r, g, b = colour
+    return alpha << 24 | r << 16 | g << 8 | b
+
+
+def bitmap_pixels(depth, keys, art):
+    """The BMP's palette, without the entries past the last one used, and its indices."""
+    pal = palette_for(depth, [keys[ch] for line in art for ch in line])
+    rows = indexed(art, keys, pal)
+    used = max(max(row) for row in rows) + 1
+    return [argb(c) for c in pal[:used]], rows
+
+
+def main_icon_pixels(keys, art):
+    """The ICO's palette and indices, its masked-out index 0 a transparent entry."""
+    pal, rows = icon_indexed(keys, art)
+    used = max(max(row) for row in rows) + 1
+    return [0] + [argb(c) for c in pal[1:used]], rows
+
+
+def app_icon_pixels(size):
+    """One size of the window's icon as a palette of its colours and their indices."""
+    canvas = draw_icons.draw(size)
+    words = [[argb(canvas.rgba(x, y)[:3], canvas.rgba(x, y)[3]) for x in range(size)]
+             for y in range(size)]
+    pal = []
+    for row in words:
+        for w in row:
+            if w not in pal:
+                pal.append(w)
+    if len(pal) > 256:
+        sys.exit(f"the {size}-pixel icon has more than 256 colours")
+    return pal, [[pal.index(w) for w in row] for row in words]
+
+
+INDICES_A_LINE = 24
+PALETTE_A_LINE = 8
+
+
+def cpp_picture(name, palette, rows):
+    """The C++ arrays of one picture: its palette, and its rows each padded to 4 bytes."""
+    stride = (len(rows[0]) + 3) // 4 * 4
+    out = [f"constexpr std::uint32_t k{name}Palette[] = {{"]
+    for i in range(0, len(palette), PALETTE_A_LINE):
+        out.append("    " + " ".join(f"0x{w:08x}," for w in palette[i:i + PALETTE_A_LINE]))
+    out += ["};", f"alignas(4) constexpr std::uint8_t k{name}Indices[] = {{"]
+    for row in rows:
+        padded = row + [0] * (stride - len(row))
+        for i in range(0, stride, INDICES_A_LINE):
+            out.append("    " + " ".join(f"{v:2}," for v in padded[i:i + INDICES_A_LINE]))
+    out += ["};", ""]
+    return out
+
+
+def cpp_entry(name, rows):
+    return f"{{{len(rows[0])}, {len(rows)}, k{name}Indices, k{name}Palette}}"
+
+
+def pixels_cpp():
+    out = [
+        "// File: pixels.cpp",
+        "// Written by tools/draw-resources/draw_resources.py from the pixel art there and in",
+        "// draw_icons.py: change the art and run the script rather than editing this file.",
+        '#include "resources/pixels.h"',
+        "",
+        "// Laid out by the script, a picture row at a time.",
+        "// clang-format off",
+        "namespace quillet::resources::pixels {",
+        "namespace {",
+        "",
+    ]
+    bitmaps = []
+    for name, (depth, keys, art) in PICTURES.items():
+        palette, rows = bitmap_pixels(depth, keys, art)
+        cname = name.capitalize()
+        out += cpp_picture(cname, palette, rows)
+        bitmaps.append(f'    {{"{name}", {cpp_entry(cname, rows)}}},')
+    main_palette, main_rows = main_icon_pixels(MAIN_KEYS, MAIN_ART)
+    out += cpp_picture("Main", main_palette, main_rows)
+    icons = []
+    for size in draw_icons.WINDOW_SIZES:
+        palette, rows = app_icon_pixels(size)
+        out += cpp_picture(f"AppIcon{size}", palette, rows)
+        icons.append(f"    {cpp_entry(f'AppIcon{size}', rows)},")
+    out += ["constexpr NamedPicture kBitmapTable[] = {"] + bitmaps + ["};", ""]
+    out += ["constexpr Picture kAppIconTable[] = {"] + icons + ["};", ""]
+    out += [
+        "} // namespace",
+        "",
+        "const std::span<const NamedPicture> kBitmaps = kBitmapTable;",
+        f"const Picture kMainIcon = {cpp_entry('Main', main_rows)};",
+        "const std::span<const Picture> kAppIcon = kAppIconTable;",
+        "",
+        "} // namespace quillet::resources::pixels",
+    ]
+    return "\n".join(out) + "\n"
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    out = os.path.join(here, "..", "..", "resources", "bitmaps")
-    os.makedirs(out, exist_ok=True)
+    out = os.path.join(here, "..", "..", "resources")
+    if len(sys.argv) == 3 and sys.argv[1] == "--out":
+        out = sys.argv[2]
+    elif len(sys.argv) != 1:
+        sys.exit("usage: draw_resources.py [--out DIR]")
+    bitmaps = os.path.join(out, "bitmaps")
+    os.makedirs(bitmaps, exist_ok=True)
     for name, (depth, keys, art) in PICTURES.items():
-        with open(os.path.join(out, name + ".bmp"), "wb") as f:
+        with open(os.path.join(bitmaps, name + ".bmp"), "wb") as f:
             f.write(bmp(depth, keys, art))
-    with open(os.path.join(out, "MAIN.ico"), "wb") as f:
+    with open(os.path.join(bitmaps, "MAIN.ico"), "wb") as f:
         f.write(ico(MAIN_KEYS, MAIN_ART))
+    with open(os.path.join(out, "pixels.cpp"), "w", encoding="ascii", newline="\n") as f:
+        f.write(pixels_cpp())
 
 
 if __name__ == "__main__":
