@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QValidator>
 
 #include <algorithm>
@@ -206,6 +207,25 @@ EditBox::EditBox(int typingLimit, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The window's dialog keys: Tab moves on to the next control.
     setTabChangesFocus(true);
+}
+
+void EditBox::appendProgramText(const QString& text) {
+    const int anchor = textCursor().anchor();
+    const int position = textCursor().position();
+    const int scrolled = verticalScrollBar()->value();
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(text);
+    document()->clearUndoRedoStacks();
+    // A caret at the old end moved on with the new text: it goes back where the user left
+    // it, and the view, which setTextCursor scrolls to the caret, back where it was.
+    if (textCursor().anchor() != anchor || textCursor().position() != position) {
+        QTextCursor kept = textCursor();
+        kept.setPosition(anchor);
+        kept.setPosition(position, QTextCursor::KeepAnchor);
+        setTextCursor(kept);
+    }
+    verticalScrollBar()->setValue(scrolled);
 }
 
 qsizetype EditBox::crlfLength(const QString& text) {

@@ -73,6 +73,10 @@ public:
 
     int typingLimit() const { return m_limit; }
 
+    // Adds text at the end as the program does: the user's caret, selection and view stay
+    // where they were, and the undo history starts afresh, as after setPlainText.
+    void appendProgramText(const QString& text);
+
     // The length of text with every line break counted as CR LF.
     static qsizetype crlfLength(const QString& text);
 
