@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QValidator>
 
 #include <algorithm>
@@ -25,6 +26,30 @@ namespace quillet::ui {
 namespace {
 
 bool insertToggleOn = false;
+
+// Word wrapping rescans the rest of an unbroken word for every line it makes of it, which
+// grows with the square of the word; a block this long lays out in a few milliseconds.
+constexpr int kLongLine = 4096;
+
+bool holdsLongLine(const QTextDocument& document, int from, int to) {
+    for (QTextBlock b = document.findBlock(from); b.isValid() && b.position() <= to; b = b.next())
+        if (b.length() > kLongLine)
+            return true;
+    return false;
+}
+
+// True when text added at the end of document makes a line longer than kLongLine.
+bool makesLongLine(const QTextDocument& document, const QString& text) {
+    qsizetype line = document.lastBlock().length();
+    for (const QChar c : text) {
+        const bool breaks = c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator;
+        // As QTextBlock::length counts, with the block's end.
+        line = breaks ? 1 : line + 1;
+        if (line > kLongLine)
+            return true;
+    }
+    return false;
+}
 
 bool replacesInOverwrite(const QString& typed) {
     if (typed.size() != 1)
@@ -207,12 +232,29 @@ EditBox::EditBox(int typingLimit, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The window's dialog keys: Tab moves on to the next control.
     setTabChangesFocus(true);
+    // contentsChange comes before the layout of the change, so the mode is set in time.
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int from, int, int added) { followLineLengths(from, added); });
+}
+
+void EditBox::followLineLengths(int from, int added) {
+    const bool anywhere = wordWrapMode() == QTextOption::WrapAnywhere;
+    // Any change may have split or shortened the long line: while wrapping anywhere, look
+    // at them all.
+    const bool longLine = anywhere ? holdsLongLine(*document(), 0, document()->characterCount())
+                                   : holdsLongLine(*document(), from, from + added);
+    if (longLine != anywhere)
+        setWordWrapMode(longLine ? QTextOption::WrapAnywhere
+                                 : QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 void EditBox::appendProgramText(const QString& text) {
     const int anchor = textCursor().anchor();
     const int position = textCursor().position();
     const int scrolled = verticalScrollBar()->value();
+    // Switched before the text goes in, or the new line would be laid out twice.
+    if (wordWrapMode() != QTextOption::WrapAnywhere && makesLongLine(*document(), text))
+        setWordWrapMode(QTextOption::WrapAnywhere);
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
     end.insertText(text);

@@ -66,6 +66,8 @@ private:
 
 // The multi-line edit box: wraps at its right edge, vertical scroll bar, Enter breaks the
 // line, Tab moves the focus on. Its length counts a line break as two characters, as CR LF.
+// Lines wrap at word boundaries, except while the box holds a line of thousands of
+// characters: then anywhere, since Qt rescans an unbroken word for every line it makes.
 class EditBox : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -89,6 +91,8 @@ private:
     // True when replacing the selection by text keeps within the limit, or shortens.
     bool fits(const QString& text) const;
     void insertClean(const QString& text);
+    // Picks the wrap mode after a change of the text from..from+added.
+    void followLineLengths(int from, int added);
 
     int m_limit;
 };

@@ -1,14 +1,17 @@
 // File: tst_log_panel.cpp
 // The log panel on the real window: entries that the log writer adds after the user's own
-// text, with the user's caret, selection, view and undo left alone.
+// text, with the user's caret, selection, view and undo left alone, and its wrapping of
+// ordinary and of very long lines.
 #include "win_main_fixture.h"
 
 #include "log/calculation_log.h"
 #include "platform/local_time.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
 
 using quillet::testing::WinMainFixture;
 
@@ -37,6 +40,17 @@ private:
         quillet::log::appendEntry(*f.registry, m_dir.filePath("Quillet.log").toStdString(),
                                   kMoment);
         return quillet::log::entry(quillet::platform::timeText(kMoment), input, "5.00");
+    }
+
+    static QString entryTime() {
+        return QString::fromStdString(quillet::platform::timeText(kMoment));
+    }
+
+    // The text of the first line that the panel's layout makes of block.
+    QString firstLine(const QTextBlock& block) const {
+        panel()->document()->documentLayout()->blockBoundingRect(block);
+        const QTextLine line = block.layout()->lineAt(0);
+        return block.text().mid(line.textStart(), line.textLength());
     }
 
 private slots:
@@ -114,6 +128,34 @@ private slots:
         f.registry->setValue("WinMain", name, start.toStdString());
         f.registry->appendValue("WinMain", name, added.toStdString());
         QCOMPARE(value(name), stored.toStdString());
+    }
+
+    void longLineWrapsAnywhereOnlyWhileItIsThere() {
+        QPlainTextEdit* log = panel();
+        // An ordinary entry too long for one line breaks at its blanks.
+        calculate(std::string(80, '7') + "*1");
+        const QTextBlock ordinary = log->document()->lastBlock().previous();
+        QCOMPARE(firstLine(ordinary), entryTime() + "    ");
+
+        const int blocks = log->document()->blockCount();
+        std::string longInput;
+        while (longInput.size() < 100'000)
+            longInput += "1+";
+        longInput += "1";
+        calculate(longInput);
+        QCOMPARE(log->wordWrapMode(), QTextOption::WrapAnywhere);
+
+        // The user deletes the long line: ordinary lines wrap at their blanks again.
+        const QTextBlock longLine = log->document()->lastBlock().previous();
+        QTextCursor cursor = log->textCursor();
+        cursor.setPosition(longLine.position());
+        cursor.setPosition(longLine.position() + longLine.length(), QTextCursor::KeepAnchor);
+        log->setTextCursor(cursor);
+        log->setFocus();
+        QTest::keyClick(log, Qt::Key_Delete);
+        QCOMPARE(log->document()->blockCount(), blocks);
+        QCOMPARE(log->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QCOMPARE(firstLine(ordinary), entryTime() + "    ");
     }
 };
 
