@@ -331,7 +331,7 @@ void QtRegistry::setFocus(Name window, Name control) {
         return;
     e->widget->setFocus(Qt::OtherFocusReason);
     if (e->kind == Kind::LineBox)
-        static_cast<LineBox*>(e->widget)->selectAll();
+        static_cast<LineBox*>(e->widget)->selectWholeText();
     else if (e->kind == Kind::EditBox)
         static_cast<EditBox*>(e->widget)->selectAll();
 }

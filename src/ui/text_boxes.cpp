@@ -117,6 +117,10 @@ void LineBox::setProgramText(const QString& text) {
     setCursorPosition(0);
 }
 
+void LineBox::selectWholeText() {
+    setSelection(0, static_cast<int>(text().size()));
+}
+
 bool LineBox::insertToggle() {
     return insertToggleOn;
 }
@@ -150,7 +154,7 @@ void LineBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->matches(QKeySequence::SelectAll)) {
-        selectAll();
+        selectWholeText();
         event->accept();
         return;
     }

@@ -29,6 +29,10 @@ public:
     // Puts text in as the program does: no limit, caret at the start.
     void setProgramText(const QString& text);
 
+    // Selects the whole text with the caret at its end, as selectAll does, but without
+    // laying out the whole line again.
+    void selectWholeText();
+
     // The Insert toggle shared by every single-line box; off (overwrite) at start. The
     // window flips it whichever control has the key.
     static bool insertToggle();
