@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTextBlock>
 #include <QValidator>
 
@@ -26,6 +27,14 @@ namespace quillet::ui {
 namespace {
 
 bool insertToggleOn = false;
+
+// A blink repaints the box, and every paint of a QLineEdit measures and draws its whole
+// text; past this length, a second of blinking would cost milliseconds.
+constexpr qsizetype kSteadyCaretLength = 4096;
+
+// The flash time is the application's, and only the focused control's caret blinks: the box
+// with the focus keeps it at 0 and gives back the time it found.
+int flashTimeFound = 0;
 
 // Word wrapping rescans the rest of an unbroken word for every line it makes of it, which
 // grows with the square of the word; a block this long lays out in a few milliseconds.
@@ -106,8 +115,29 @@ LineBox::LineBox(int typingLimit, QWidget* parent) : QLineEdit(parent), m_limit(
     // QLineEdit cuts every text, the program's too, at its maximum length.
     setMaxLength(std::numeric_limits<int>::max());
     setValidator(new TypingFilter(*this));
-    connect(this, &QLineEdit::textChanged, this,
-            [this](const QString& text) { m_accepted = text; });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_accepted = text;
+        followTextLength();
+    });
+}
+
+LineBox::~LineBox() {
+    if (m_steadyCaret)
+        QGuiApplication::styleHints()->setCursorFlashTime(flashTimeFound);
+}
+
+void LineBox::followTextLength() {
+    const bool steady = hasFocus() && text().size() > kSteadyCaretLength;
+    if (steady == m_steadyCaret)
+        return;
+    m_steadyCaret = steady;
+    QStyleHints* hints = QGuiApplication::styleHints();
+    if (steady) {
+        flashTimeFound = hints->cursorFlashTime();
+        hints->setCursorFlashTime(0);
+    } else {
+        hints->setCursorFlashTime(flashTimeFound);
+    }
 }
 
 void LineBox::setProgramText(const QString& text) {
@@ -219,6 +249,11 @@ void LineBox::contextMenuEvent(QContextMenuEvent* event) {
     menu->popup(event->globalPos());
 }
 
+void LineBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    followTextLength();
+}
+
 void LineBox::focusOutEvent(QFocusEvent* event) {
     // QLineEdit drops the selection when the focus leaves; the caret must then stand at
     // the selection's end, which is what CaretPos reads while a selection exists.
@@ -227,6 +262,8 @@ void LineBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     if (selected && !hasSelectedText())
         setCursorPosition(end);
+    // After QLineEdit has stopped this caret, so that the next control blinks again.
+    followTextLength();
 }
 
 EditBox::EditBox(int typingLimit, QWidget* parent)

@@ -18,11 +18,14 @@ namespace quillet::ui {
 // A single-line text box. Characters outside cp1251 become "?" as they are typed or
 // pasted; while the program-wide insert toggle is off, a typed digit or Latin letter
 // replaces the character after the caret. No typed or pasted character leaves the text
-// longer than the typing limit; deleting always works.
+// longer than the typing limit; deleting always works. With a text of thousands of
+// characters the caret stays lit instead of blinking, since Qt measures and draws the whole
+// line for every paint.
 class LineBox : public QLineEdit {
     Q_OBJECT
 public:
     LineBox(int typingLimit, QWidget* parent);
+    ~LineBox() override;
 
     int typingLimit() const { return m_limit; }
 
@@ -50,6 +53,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
@@ -61,10 +65,14 @@ private:
     void pasteWithinLimit(QClipboard::Mode mode = QClipboard::Clipboard);
     // Shows a recalled text with the caret at its end.
     void recall(const std::string& text);
+    // Holds the caret lit while the box has the focus and a long text, and lets it blink
+    // again otherwise.
+    void followTextLength();
 
     int m_limit;
     QString m_accepted; // the text as the last accepted edit left it
     bool m_programText = false;
+    bool m_steadyCaret = false;
     std::unique_ptr<editing::InputHistory> m_history;
 };
 
