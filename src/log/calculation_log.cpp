@@ -51,7 +51,6 @@ std::string entry(std::string_view time, std::string_view input, std::string_vie
 }
 
 void appendEntry(registry::Registry& r, const std::string& path, std::time_t moment) {
-    const std::string panel = r.value("WinMain", "Edit1");
     const std::string e = entry(platform::timeText(moment), r.value("WinMain", "txtCalc"),
                                 r.value("WinMain", "txtRez"));
 
@@ -74,7 +73,7 @@ void appendEntry(registry::Registry& r, const std::string& path, std::time_t mom
     }
     file.reset();
 
-    r.setValue("WinMain", "Edit1", panel + e);
+    r.appendValue("WinMain", "Edit1", e);
 }
 
 void SAVELOG(registry::Registry& r) {

@@ -44,6 +44,10 @@ public:
     // (but empties for such a text) and sets neither caret nor scroll position.
     virtual std::string value(Name window, Name control) = 0;
     virtual void setValue(Name window, Name control, std::string_view text) = 0;
+    // Sets the Value to the Value followed by text. The edit box takes in only the new text:
+    // the user's caret, selection and view stay where they were, and the cost does not grow
+    // with the text already there.
+    virtual void appendValue(Name window, Name control, std::string_view text) = 0;
 
     // Value of a drop-down list (1-based index of the selected item, 0 for none) or of the
     // spinner (its whole number). Setting it raises no event.

@@ -250,6 +250,19 @@ void QtRegistry::setValue(Name window, Name control, std::string_view text) {
     }
 }
 
+void QtRegistry::appendValue(Name window, Name control, std::string_view text) {
+    const Entry* e = find(window, control);
+    if (!e)
+        return;
+    const QString added = fromCp1251(text);
+    // A text of blanks may leave the whole Value blank, which empties the box.
+    if (e->kind != Kind::EditBox || onlyBlanks(added)) {
+        setValue(window, control, value(window, control).append(text));
+        return;
+    }
+    static_cast<EditBox*>(e->widget)->appendProgramText(fromCrlf(added));
+}
+
 int QtRegistry::valueNumber(Name window, Name control) {
     const Entry* e = find(window, control);
     if (!e)
@@ -311,7 +324,7 @@ void QtRegistry::setFocus(Name window, Name control) {
         return;
     e->widget->setFocus(Qt::OtherFocusReason);
     if (e->kind == Kind::LineBox)
-        static_cast<LineBox*>(e->widget)->selectAll();
+        static_cast<LineBox*>(e->widget)->selectWholeText();
     else if (e->kind == Kind::EditBox)
         static_cast<EditBox*>(e->widget)->selectAll();
 }

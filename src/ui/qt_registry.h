@@ -41,6 +41,7 @@ public:
 
     std::string value(registry::Name window, registry::Name control) override;
     void setValue(registry::Name window, registry::Name control, std::string_view text) override;
+    void appendValue(registry::Name window, registry::Name control, std::string_view text) override;
     int valueNumber(registry::Name window, registry::Name control) override;
     void setValueNumber(registry::Name window, registry::Name control, int value) override;
     int caretPos(registry::Name window, registry::Name control) override;

@@ -14,6 +14,9 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyleHints>
+#include <QTextBlock>
 #include <QValidator>
 
 #include <algorithm>
@@ -24,6 +27,38 @@ namespace quillet::ui {
 namespace {
 
 bool insertToggleOn = false;
+
+// A blink repaints the box, and every paint of a QLineEdit measures and draws its whole
+// text; past this length, a second of blinking would cost milliseconds.
+constexpr qsizetype kSteadyCaretLength = 4096;
+
+// The flash time is the application's, and only the focused control's caret blinks: the box
+// with the focus keeps it at 0 and gives back the time it found.
+int flashTimeFound = 0;
+
+// Word wrapping rescans the rest of an unbroken word for every line it makes of it, which
+// grows with the square of the word; a block this long lays out in a few milliseconds.
+constexpr int kLongLine = 4096;
+
+bool holdsLongLine(const QTextDocument& document, int from, int to) {
+    for (QTextBlock b = document.findBlock(from); b.isValid() && b.position() <= to; b = b.next())
+        if (b.length() > kLongLine)
+            return true;
+    return false;
+}
+
+// True when text added at the end of document makes a line longer than kLongLine.
+bool makesLongLine(const QTextDocument& document, const QString& text) {
+    qsizetype line = document.lastBlock().length();
+    for (const QChar c : text) {
+        const bool breaks = c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator;
+        // As QTextBlock::length counts, with the block's end.
+        line = breaks ? 1 : line + 1;
+        if (line > kLongLine)
+            return true;
+    }
+    return false;
+}
 
 bool replacesInOverwrite(const QString& typed) {
     if (typed.size() != 1)
@@ -80,8 +115,29 @@ LineBox::LineBox(int typingLimit, QWidget* parent) : QLineEdit(parent), m_limit(
     // QLineEdit cuts every text, the program's too, at its maximum length.
     setMaxLength(std::numeric_limits<int>::max());
     setValidator(new TypingFilter(*this));
-    connect(this, &QLineEdit::textChanged, this,
-            [this](const QString& text) { m_accepted = text; });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_accepted = text;
+        followTextLength();
+    });
+}
+
+LineBox::~LineBox() {
+    if (m_steadyCaret)
+        QGuiApplication::styleHints()->setCursorFlashTime(flashTimeFound);
+}
+
+void LineBox::followTextLength() {
+    const bool steady = hasFocus() && text().size() > kSteadyCaretLength;
+    if (steady == m_steadyCaret)
+        return;
+    m_steadyCaret = steady;
+    QStyleHints* hints = QGuiApplication::styleHints();
+    if (steady) {
+        flashTimeFound = hints->cursorFlashTime();
+        hints->setCursorFlashTime(0);
+    } else {
+        hints->setCursorFlashTime(flashTimeFound);
+    }
 }
 
 void LineBox::setProgramText(const QString& text) {
@@ -89,6 +145,10 @@ void LineBox::setProgramText(const QString& text) {
     setText(text);
     m_programText = false;
     setCursorPosition(0);
+}
+
+void LineBox::selectWholeText() {
+    setSelection(0, static_cast<int>(text().size()));
 }
 
 bool LineBox::insertToggle() {
@@ -124,7 +184,7 @@ void LineBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->matches(QKeySequence::SelectAll)) {
-        selectAll();
+        selectWholeText();
         event->accept();
         return;
     }
@@ -189,6 +249,11 @@ void LineBox::contextMenuEvent(QContextMenuEvent* event) {
     menu->popup(event->globalPos());
 }
 
+void LineBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    followTextLength();
+}
+
 void LineBox::focusOutEvent(QFocusEvent* event) {
     // QLineEdit drops the selection when the focus leaves; the caret must then stand at
     // the selection's end, which is what CaretPos reads while a selection exists.
@@ -197,6 +262,8 @@ void LineBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     if (selected && !hasSelectedText())
         setCursorPosition(end);
+    // After QLineEdit has stopped this caret, so that the next control blinks again.
+    followTextLength();
 }
 
 EditBox::EditBox(int typingLimit, QWidget* parent)
@@ -206,6 +273,42 @@ EditBox::EditBox(int typingLimit, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The window's dialog keys: Tab moves on to the next control.
     setTabChangesFocus(true);
+    // contentsChange comes before the layout of the change, so the mode is set in time.
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int from, int, int added) { followLineLengths(from, added); });
+}
+
+void EditBox::followLineLengths(int from, int added) {
+    const bool anywhere = wordWrapMode() == QTextOption::WrapAnywhere;
+    // Any change may have split or shortened the long line: while wrapping anywhere, look
+    // at them all.
+    const bool longLine = anywhere ? holdsLongLine(*document(), 0, document()->characterCount())
+                                   : holdsLongLine(*document(), from, from + added);
+    if (longLine != anywhere)
+        setWordWrapMode(longLine ? QTextOption::WrapAnywhere
+                                 : QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+void EditBox::appendProgramText(const QString& text) {
+    const int anchor = textCursor().anchor();
+    const int position = textCursor().position();
+    const int scrolled = verticalScrollBar()->value();
+    // Switched before the text goes in, or the new line would be laid out twice.
+    if (wordWrapMode() != QTextOption::WrapAnywhere && makesLongLine(*document(), text))
+        setWordWrapMode(QTextOption::WrapAnywhere);
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(text);
+    document()->clearUndoRedoStacks();
+    // A caret at the old end moved on with the new text: it goes back where the user left
+    // it, and the view, which setTextCursor scrolls to the caret, back where it was.
+    if (textCursor().anchor() != anchor || textCursor().position() != position) {
+        QTextCursor kept = textCursor();
+        kept.setPosition(anchor);
+        kept.setPosition(position, QTextCursor::KeepAnchor);
+        setTextCursor(kept);
+    }
+    verticalScrollBar()->setValue(scrolled);
 }
 
 qsizetype EditBox::crlfLength(const QString& text) {

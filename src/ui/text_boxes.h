@@ -18,16 +18,23 @@ namespace quillet::ui {
 // A single-line text box. Characters outside cp1251 become "?" as they are typed or
 // pasted; while the program-wide insert toggle is off, a typed digit or Latin letter
 // replaces the character after the caret. No typed or pasted character leaves the text
-// longer than the typing limit; deleting always works.
+// longer than the typing limit; deleting always works. With a text of thousands of
+// characters the caret stays lit instead of blinking, since Qt measures and draws the whole
+// line for every paint.
 class LineBox : public QLineEdit {
     Q_OBJECT
 public:
     LineBox(int typingLimit, QWidget* parent);
+    ~LineBox() override;
 
     int typingLimit() const { return m_limit; }
 
     // Puts text in as the program does: no limit, caret at the start.
     void setProgramText(const QString& text);
+
+    // Selects the whole text with the caret at its end, as selectAll does, but without
+    // laying out the whole line again.
+    void selectWholeText();
 
     // The Insert toggle shared by every single-line box; off (overwrite) at start. The
     // window flips it whichever control has the key.
@@ -46,6 +53,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
@@ -57,21 +65,31 @@ private:
     void pasteWithinLimit(QClipboard::Mode mode = QClipboard::Clipboard);
     // Shows a recalled text with the caret at its end.
     void recall(const std::string& text);
+    // Holds the caret lit while the box has the focus and a long text, and lets it blink
+    // again otherwise.
+    void followTextLength();
 
     int m_limit;
     QString m_accepted; // the text as the last accepted edit left it
     bool m_programText = false;
+    bool m_steadyCaret = false;
     std::unique_ptr<editing::InputHistory> m_history;
 };
 
 // The multi-line edit box: wraps at its right edge, vertical scroll bar, Enter breaks the
 // line, Tab moves the focus on. Its length counts a line break as two characters, as CR LF.
+// Lines wrap at word boundaries, except while the box holds a line of thousands of
+// characters: then anywhere, since Qt rescans an unbroken word for every line it makes.
 class EditBox : public QPlainTextEdit {
     Q_OBJECT
 public:
     EditBox(int typingLimit, QWidget* parent);
 
     int typingLimit() const { return m_limit; }
+
+    // Adds text at the end as the program does: the user's caret, selection and view stay
+    // where they were, and the undo history starts afresh, as after setPlainText.
+    void appendProgramText(const QString& text);
 
     // The length of text with every line break counted as CR LF.
     static qsizetype crlfLength(const QString& text);
@@ -85,6 +103,8 @@ private:
     // True when replacing the selection by text keeps within the limit, or shortens.
     bool fits(const QString& text) const;
     void insertClean(const QString& text);
+    // Picks the wrap mode after a change of the text from..from+added.
+    void followLineLengths(int from, int added);
 
     int m_limit;
 };

@@ -64,6 +64,9 @@ public:
         ctl.caret = 0; // a new text puts the caret at its start, as in the window
         writes.push_back(key(c) + "=" + t);
     }
+    void appendValue(registry::Name w, registry::Name c, std::string_view text) override {
+        setValue(w, c, value(w, c).append(text));
+    }
     int valueNumber(registry::Name, registry::Name c) override { return control(c).number; }
     void setValueNumber(registry::Name, registry::Name c, int v) override { control(c).number = v; }
     int caretPos(registry::Name, registry::Name c) override { return control(c).caret; }

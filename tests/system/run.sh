@@ -184,6 +184,31 @@ case_history() {
     [ "$text" = "Pi" ] || fail "txtCalc shows '$text' after Down Down, expected what was typed, Pi"
 }
 
+# A constant of 299,999 characters picked from the list: the next calculation after Enter on
+# it is logged at once, so the window took the long one in its stride.
+case_long_input() {
+    local dir st w long first
+    new_folder dir
+    long=$(yes 1+ | head -n 149999 | tr -d '\n')1
+    printf 'Sin(Pi/2)\r\n%s\r\n' "$long" >"$dir/const.txt"
+    launch st "$dir" && wait_window w "$st" || return
+    activate "$w"
+    click "$w" 337 10
+    poll 3 height_is "$w" 135 || { fail "height $(geometry "$w" | cut -d' ' -f4) after btnFB, expected 135"; return; }
+    # cboConst drops its list; Down picks the long constant, which goes into txtCalc
+    click "$w" 240 95
+    sleep 0.5
+    key Down
+    first=$(date +%s)
+    key Return
+    click "$w" 15 36
+    typed '2+3'
+    key Return
+    poll 5 eval '[ "$(log_entries "$dir/Quillet.log")" -ge 2 ]' ||
+        { fail "$(log_entries "$dir/Quillet.log") log lines 5 s after Enter on the long constant and on 2+3, expected 2"; return; }
+    check_log "$dir/Quillet.log" "$first" "$(date +%s)" "$long=150000.00" '2+3=5.00'
+}
+
 # ---- ending the run ---------------------------------------------------------------------
 
 case_end() { # display, alt+F4 | btnClose
@@ -520,6 +545,7 @@ run_case "log lines of two calculations" case_log_lines
 run_case "invalid input: notice of 3 s, keys typed meanwhile handled afterwards" case_notice
 run_case "Ctrl+V and the middle button paste alike, cut at 400" case_paste_limit
 run_case "Up and Down recall the calculated inputs" case_history
+run_case "a constant of 300,000 characters: Enter answers, the next line is logged at once" case_long_input
 run_case "Alt+F4 ends with exit code 0 (openbox)" case_end "$display_wm" alt+F4
 run_case "Alt+F4 ends with exit code 0 (no window manager)" case_end "$display_bare" alt+F4
 run_case "btnClose ends with exit code 0" case_end "$display_wm" btnClose

@@ -23,6 +23,31 @@ using quillet::registry::Registry;
 using quillet::registry::This;
 using quillet::testing::WinMainFixture;
 
+namespace {
+
+// Counts the paint events that a widget receives.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// The paints a widget gets while nothing happens for longer than a blink period.
+int idlePaints(PaintCount& paints) {
+    QTest::qWait(100); // what the last change asked for
+    paints.count = 0;
+    QTest::qWait(1300);
+    return paints.count;
+}
+
+} // namespace
+
 class TestRegistry : public QObject {
     Q_OBJECT
 
@@ -456,6 +481,26 @@ private slots:
         f.setInput("2+3", 1);
         QTest::keyClick(f.input(), Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(f.input()->selectedText(), "2+3");
+    }
+
+    void longInputHoldsItsCaretLit() {
+        PaintCount input(f.input());
+        PaintCount result(f.control("txtRez"));
+        f.registry->setValue("WinMain", "txtCalc", std::string(100'000, '1'));
+        f.registry->setFocus("WinMain", "txtCalc");
+        f.registry->setCaretPos("WinMain", "txtCalc", 100'000);
+        QCOMPARE(idlePaints(input), 0);
+        const QRect caret = f.input()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QImage lit = f.input()->grab(caret).toImage();
+
+        // The control that takes the focus blinks; the box keeps no caret.
+        f.control("txtRez")->setFocus();
+        QVERIFY(idlePaints(result) >= 2);
+        QVERIFY(f.input()->grab(caret).toImage() != lit);
+
+        f.registry->setValue("WinMain", "txtCalc", "2+3");
+        f.registry->setFocus("WinMain", "txtCalc");
+        QVERIFY(idlePaints(input) >= 2);
     }
 
     void enterRaisesEnterInTextBoxesAndClicksButtons() {
