@@ -3,7 +3,7 @@
 // that the controls keep the system's colours.
 #include "ui/main_window.h"
 
-#include "ui/text_boxes.h"
+#include "ui/line_box.h"
 #include "widgets/balloon_tips.h"
 
 #include <QCloseEvent>

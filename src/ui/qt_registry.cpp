@@ -7,9 +7,10 @@
 #include "base/text.h"
 #include "resources/bitmaps.h"
 #include "ui/cp1251_text.h"
+#include "ui/edit_box.h"
+#include "ui/line_box.h"
 #include "ui/main_window.h"
 #include "ui/static_controls.h"
-#include "ui/text_boxes.h"
 #include "widgets/owner_button.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QWidget>
 
 #include <algorithm>
@@ -57,9 +59,8 @@ Kind kindOf(QWidget* widget) {
 }
 
 bool onlyBlanks(const QString& text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
-    });
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; });
 }
 
 // The edit box keeps line breaks as paragraph ends; the interface has CR LF.
@@ -151,8 +152,8 @@ QWidget* QtRegistry::control(Name window, Name name) const {
 QtRegistry::Entry* QtRegistry::find(Name window, Name control) const {
     const auto it = m_controls.find(controlKey(window, control));
     if (it == m_controls.end()) {
-        qWarning("No control %.*s of window %.*s", static_cast<int>(control.size()),
-                 control.data(), static_cast<int>(window.size()), window.data());
+        qWarning("No control %.*s of window %.*s", static_cast<int>(control.size()), control.data(),
+                 static_cast<int>(window.size()), window.data());
         return nullptr;
     }
     return it->second.get();
@@ -173,11 +174,10 @@ void QtRegistry::connectEvents(Entry& entry) {
                              [this, e] { raise(*e, Event::Press); });
         break;
     case Kind::LineBox:
-        QObject::connect(static_cast<LineBox*>(widget), &LineBox::enterPressed, widget,
-                         [this, e] {
-                             if (!m_pumping)
-                                 raise(*e, Event::Enter);
-                         });
+        QObject::connect(static_cast<LineBox*>(widget), &LineBox::enterPressed, widget, [this, e] {
+            if (!m_pumping)
+                raise(*e, Event::Enter);
+        });
         break;
     case Kind::List:
         // activated() also comes when the user picks the item already selected.

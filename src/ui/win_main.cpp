@@ -5,9 +5,10 @@
 
 #include "resources/bitmaps.h"
 #include "ui/cp1251_text.h"
+#include "ui/edit_box.h"
 #include "ui/event_table.h"
+#include "ui/line_box.h"
 #include "ui/static_controls.h"
-#include "ui/text_boxes.h"
 #include "ui/window_builder.h"
 #include "ui/window_layout.h"
 #include "widgets/balloon_tips.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr int kLeftMargin = 5;
 constexpr int kSecondRowY = kCollapsedHeight + 5;
 constexpr int kLogPanelTop = kExtraPanelHeight;
-
 
 widgets::ButtonLook flatLook(const QColor& face) {
     widgets::ButtonLook look;

@@ -5,8 +5,10 @@
 #include "resources/bitmaps.h"
 #include "ui/cp1251_text.h"
 #include "ui/drop_list.h"
+#include "ui/edit_box.h"
+#include "ui/line_box.h"
+#include "ui/precision_spinner.h"
 #include "ui/static_controls.h"
-#include "ui/text_boxes.h"
 #include "ui/text_list_model.h"
 #include "widgets/balloon_tips.h"
 

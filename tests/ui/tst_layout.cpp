@@ -3,6 +3,8 @@
 // all 51 controls, the tooltips, and the pixels of a grab of the window at each height.
 #include "win_main_fixture.h"
 
+#include "ui/edit_box.h"
+
 #include "resources/bitmaps.h"
 #include "ui/static_controls.h"
 #include "widgets/balloon_tips.h"

@@ -5,7 +5,7 @@
 
 #include "platform/cp1251.h"
 #include "ui/qt_registry.h"
-#include "ui/text_boxes.h"
+#include "ui/line_box.h"
 #include "ui/win_main.h"
 #include "values/program_values.h"
 

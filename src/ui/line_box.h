@@ -1,15 +1,13 @@
-// File: text_boxes.h
-// The window's editable controls as the program's controls behave: a single-line box with
-// a typing limit and the overwrite mode, the multi-line log panel, and the digits-only
-// precision spinner. Typing limits bound what the user types or pastes, never program text.
+// File: line_box.h
+// The single-line text box as the program's boxes behave: a typing limit that bounds what
+// the user types or pastes (never program text), the overwrite mode, cp1251 only, and the
+// input history of txtCalc.
 #pragma once
 
 #include "editing/input_history.h"
 
 #include <QClipboard>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QSpinBox>
 
 #include <memory>
 
@@ -74,49 +72,6 @@ private:
     bool m_programText = false;
     bool m_steadyCaret = false;
     std::unique_ptr<editing::InputHistory> m_history;
-};
-
-// The multi-line edit box: wraps at its right edge, vertical scroll bar, Enter breaks the
-// line, Tab moves the focus on. Its length counts a line break as two characters, as CR LF.
-// Lines wrap at word boundaries, except while the box holds a line of thousands of
-// characters: then anywhere, since Qt rescans an unbroken word for every line it makes.
-class EditBox : public QPlainTextEdit {
-    Q_OBJECT
-public:
-    EditBox(int typingLimit, QWidget* parent);
-
-    int typingLimit() const { return m_limit; }
-
-    // Adds text at the end as the program does: the user's caret, selection and view stay
-    // where they were, and the undo history starts afresh, as after setPlainText.
-    void appendProgramText(const QString& text);
-
-    // The length of text with every line break counted as CR LF.
-    static qsizetype crlfLength(const QString& text);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    bool canInsertFromMimeData(const QMimeData* source) const override;
-    void insertFromMimeData(const QMimeData* source) override;
-
-private:
-    // True when replacing the selection by text keeps within the limit, or shortens.
-    bool fits(const QString& text) const;
-    void insertClean(const QString& text);
-    // Picks the wrap mode after a change of the text from..from+added.
-    void followLineLengths(int from, int added);
-
-    int m_limit;
-};
-
-// The precision spinner: digits only, no wrapping at the ends of its range.
-class PrecisionSpinner : public QSpinBox {
-    Q_OBJECT
-public:
-    explicit PrecisionSpinner(QWidget* parent);
-
-protected:
-    QValidator::State validate(QString& input, int& pos) const override;
 };
 
 } // namespace quillet::ui

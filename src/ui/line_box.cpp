@@ -1,9 +1,10 @@
-// File: text_boxes.cpp
-// Typing rules of the window's editable controls. The single-line limit sits in a
-// validator, so that it also covers paste, drag and drop and input methods.
-#include "ui/text_boxes.h"
+// File: line_box.cpp
+// Typing rules of the single-line boxes. The limit sits in a validator, so that it also
+// covers paste, drag and drop and input methods.
+#include "ui/line_box.h"
 
 #include "ui/cp1251_text.h"
+#include "ui/keys.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -11,12 +12,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QRegularExpression>
-#include <QScrollBar>
 #include <QStyleHints>
-#include <QTextBlock>
 #include <QValidator>
 
 #include <algorithm>
@@ -36,39 +34,11 @@ constexpr qsizetype kSteadyCaretLength = 4096;
 // with the focus keeps it at 0 and gives back the time it found.
 int flashTimeFound = 0;
 
-// Word wrapping rescans the rest of an unbroken word for every line it makes of it, which
-// grows with the square of the word; a block this long lays out in a few milliseconds.
-constexpr int kLongLine = 4096;
-
-bool holdsLongLine(const QTextDocument& document, int from, int to) {
-    for (QTextBlock b = document.findBlock(from); b.isValid() && b.position() <= to; b = b.next())
-        if (b.length() > kLongLine)
-            return true;
-    return false;
-}
-
-// True when text added at the end of document makes a line longer than kLongLine.
-bool makesLongLine(const QTextDocument& document, const QString& text) {
-    qsizetype line = document.lastBlock().length();
-    for (const QChar c : text) {
-        const bool breaks = c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator;
-        // As QTextBlock::length counts, with the block's end.
-        line = breaks ? 1 : line + 1;
-        if (line > kLongLine)
-            return true;
-    }
-    return false;
-}
-
 bool replacesInOverwrite(const QString& typed) {
     if (typed.size() != 1)
         return false;
     const char16_t c = typed.at(0).unicode();
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
-bool isEnter(const QKeyEvent* event) {
-    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
 // True when after is before with one stretch of characters taken out and nothing put in.
@@ -171,14 +141,14 @@ void LineBox::recall(const std::string& text) {
 void LineBox::keyPressEvent(QKeyEvent* event) {
     if (m_history && event->modifiers() == Qt::NoModifier &&
         (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
-        const auto recalled = event->key() == Qt::Key_Up ? m_history->older(toCp1251(text()))
-                                                         : m_history->newer();
+        const auto recalled =
+            event->key() == Qt::Key_Up ? m_history->older(toCp1251(text())) : m_history->newer();
         if (recalled)
             recall(*recalled);
         event->accept();
         return;
     }
-    if (isEnter(event)) {
+    if (isEnterKey(event)) {
         event->accept();
         emit enterPressed();
         return;
@@ -193,8 +163,8 @@ void LineBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    const bool plainKey = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
-                                                  Qt::MetaModifier));
+    const bool plainKey =
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     const bool overwrite = !insertToggleOn && plainKey && replacesInOverwrite(event->text()) &&
                            !hasSelectedText() && cursorPosition() < text().size();
     const int caret = cursorPosition();
@@ -264,125 +234,6 @@ void LineBox::focusOutEvent(QFocusEvent* event) {
         setCursorPosition(end);
     // After QLineEdit has stopped this caret, so that the next control blinks again.
     followTextLength();
-}
-
-EditBox::EditBox(int typingLimit, QWidget* parent)
-    : QPlainTextEdit(parent), m_limit(typingLimit) {
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The window's dialog keys: Tab moves on to the next control.
-    setTabChangesFocus(true);
-    // contentsChange comes before the layout of the change, so the mode is set in time.
-    connect(document(), &QTextDocument::contentsChange, this,
-            [this](int from, int, int added) { followLineLengths(from, added); });
-}
-
-void EditBox::followLineLengths(int from, int added) {
-    const bool anywhere = wordWrapMode() == QTextOption::WrapAnywhere;
-    // Any change may have split or shortened the long line: while wrapping anywhere, look
-    // at them all.
-    const bool longLine = anywhere ? holdsLongLine(*document(), 0, document()->characterCount())
-                                   : holdsLongLine(*document(), from, from + added);
-    if (longLine != anywhere)
-        setWordWrapMode(longLine ? QTextOption::WrapAnywhere
-                                 : QTextOption::WrapAtWordBoundaryOrAnywhere);
-}
-
-void EditBox::appendProgramText(const QString& text) {
-    const int anchor = textCursor().anchor();
-    const int position = textCursor().position();
-    const int scrolled = verticalScrollBar()->value();
-    // Switched before the text goes in, or the new line would be laid out twice.
-    if (wordWrapMode() != QTextOption::WrapAnywhere && makesLongLine(*document(), text))
-        setWordWrapMode(QTextOption::WrapAnywhere);
-    QTextCursor end(document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(text);
-    document()->clearUndoRedoStacks();
-    // A caret at the old end moved on with the new text: it goes back where the user left
-    // it, and the view, which setTextCursor scrolls to the caret, back where it was.
-    if (textCursor().anchor() != anchor || textCursor().position() != position) {
-        QTextCursor kept = textCursor();
-        kept.setPosition(anchor);
-        kept.setPosition(position, QTextCursor::KeepAnchor);
-        setTextCursor(kept);
-    }
-    verticalScrollBar()->setValue(scrolled);
-}
-
-qsizetype EditBox::crlfLength(const QString& text) {
-    return text.size() + text.count(QChar::ParagraphSeparator) + text.count(u'\n');
-}
-
-bool EditBox::fits(const QString& text) const {
-    const qsizetype now = crlfLength(toPlainText());
-    const qsizetype after = now - crlfLength(textCursor().selectedText()) + crlfLength(text);
-    return after <= m_limit || after < now;
-}
-
-void EditBox::insertClean(const QString& text) {
-    QString clean = cp1251Only(text);
-    if (!fits(clean)) {
-        // Cut to the room left, never splitting a line break.
-        const qsizetype now = crlfLength(toPlainText());
-        qsizetype room = m_limit - (now - crlfLength(textCursor().selectedText()));
-        qsizetype keep = 0;
-        for (; keep < clean.size() && room > 0; ++keep) {
-            const qsizetype cost = clean.at(keep) == u'\n' ? 2 : 1;
-            if (cost > room)
-                break;
-            room -= cost;
-        }
-        clean.truncate(keep);
-    }
-    if (clean.isEmpty())
-        return;
-    textCursor().insertText(clean);
-    ensureCursorVisible();
-}
-
-void EditBox::keyPressEvent(QKeyEvent* event) {
-    const QString typed = event->text();
-    const bool plainKey = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
-                                                  Qt::MetaModifier));
-    if (isEnter(event)) {
-        if (fits(QStringLiteral("\n")))
-            QPlainTextEdit::keyPressEvent(event);
-        event->accept();
-        return;
-    }
-    if (!plainKey || typed.isEmpty() || !typed.at(0).isPrint()) {
-        QPlainTextEdit::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    if (cp1251Only(typed) == typed && fits(typed))
-        QPlainTextEdit::keyPressEvent(event);
-    else
-        insertClean(typed);
-}
-
-bool EditBox::canInsertFromMimeData(const QMimeData* source) const {
-    return source->hasText();
-}
-
-void EditBox::insertFromMimeData(const QMimeData* source) {
-    if (source->hasText())
-        insertClean(source->text());
-}
-
-PrecisionSpinner::PrecisionSpinner(QWidget* parent) : QSpinBox(parent) {
-    setRange(0, 9);
-    setSingleStep(1);
-    setWrapping(false);
-}
-
-QValidator::State PrecisionSpinner::validate(QString& input, int& pos) const {
-    for (const QChar c : input)
-        if (c.unicode() < u'0' || c.unicode() > u'9')
-            return QValidator::Invalid;
-    return QSpinBox::validate(input, pos);
 }
 
 } // namespace quillet::ui
