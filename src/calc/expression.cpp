@@ -2,6 +2,7 @@
 
 #include "engine/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quillet::calc {
@@ -18,11 +19,8 @@ EngineSettings g_settings;
 
 } // namespace
 
-std::string EXPRPREP(std::string_view text) {
-    std::string prepared(text);
-    for (std::size_t i = prepared.find(','); i != std::string::npos; i = prepared.find(',', i + 1))
-        prepared[i] = '.';
-    return prepared;
+char* EXPRPREP(std::string_view text, char* out) noexcept {
+    return std::replace_copy(text.begin(), text.end(), out, ',', '.');
 }
 
 std::string REZFORMAT(Number value, int precision) {

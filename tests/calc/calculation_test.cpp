@@ -124,9 +124,14 @@ TEST(Expression, TheCalculatorsOwnNames) {
 }
 
 TEST(Expression, CommaRuleKeepsEverythingElse) {
-    EXPECT_EQ(EXPRPREP("2,5*Sin(Pi/6)"), "2.5*Sin(Pi/6)");
-    EXPECT_EQ(EXPRPREP("Max(1,2) ,, "), "Max(1.2) .. ");
-    EXPECT_EQ(EXPRPREP(std::string("1\0,2", 4)), std::string("1\0.2", 4));
+    auto prepared = [](std::string_view text) {
+        std::string out(text.size(), '#');
+        EXPECT_EQ(EXPRPREP(text, out.data()), out.data() + out.size());
+        return out;
+    };
+    EXPECT_EQ(prepared("2,5*Sin(Pi/6)"), "2.5*Sin(Pi/6)");
+    EXPECT_EQ(prepared("Max(1,2) ,, "), "Max(1.2) .. ");
+    EXPECT_EQ(prepared(std::string("1\0,2", 4)), std::string("1\0.2", 4));
 }
 
 TEST(Expression, PrecisionSettings) {
