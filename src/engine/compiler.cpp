@@ -118,24 +118,10 @@ public:
     }
 
 private:
-    // subexpr -> unary { binop subexpr(right priority of binop) }
+    // subexpr -> { '+' | '-' } primary { binop subexpr(right priority of binop) }
+    // The signs bind tighter than every binary operator, so they apply to the primary
+    // alone; as in Lua's subexpr they are taken here, a call less per operand.
     bool subexpr(unsigned limit) {
-        if (!unary())
-            return false;
-        for (BinaryOperator b = binaryOperator(m_token); b.priority.left > limit;
-             b = binaryOperator(m_token)) {
-            const std::size_t at = m_start;
-            const std::size_t length = m_pos - m_start;
-            advance();
-            if (!subexpr(b.priority.right))
-                return false;
-            emit(b.op, at, length, -1);
-        }
-        return true;
-    }
-
-    // unary -> { '+' | '-' } primary
-    bool unary() {
         std::size_t negations = 0;
         std::size_t lastAt = 0;
         while (m_token == Token::Plus || m_token == Token::Minus) {
@@ -149,6 +135,15 @@ private:
             return false;
         for (; negations > 0; --negations)
             emit(Op::Negate, lastAt, 1, 0);
+        for (BinaryOperator b = binaryOperator(m_token); b.priority.left > limit;
+             b = binaryOperator(m_token)) {
+            const std::size_t at = m_start;
+            const std::size_t length = m_pos - m_start;
+            advance();
+            if (!subexpr(b.priority.right))
+                return false;
+            emit(b.op, at, length, -1);
+        }
         return true;
     }
 
@@ -260,13 +255,12 @@ private:
             return;
         }
         const char c = m_text[m_pos];
-        const char next = m_pos + 1 < n ? m_text[m_pos + 1] : '\0';
         switch (classOf(c)) {
         case CharClass::Digit:
             number();
             return;
         case CharClass::Dot:
-            if (classOf(next) == CharClass::Digit) {
+            if (isDigit(peek())) {
                 number();
             } else {
                 ++m_pos;
@@ -283,13 +277,15 @@ private:
             ++m_pos;
             m_token = kSingleToken[static_cast<unsigned char>(c)];
             return;
-        case CharClass::Star:
-            m_pos += next == '*' ? 2 : 1;
-            m_token = next == '*' ? Token::Caret : Token::Star;
+        case CharClass::Star: {
+            const bool power = peek() == '*';
+            m_pos += power ? 2 : 1;
+            m_token = power ? Token::Caret : Token::Star;
             return;
+        }
         case CharClass::Sign:
             // "++" and "--" are increment and decrement, which the language does not have.
-            if (next == c) {
+            if (peek() == c) {
                 m_pos += 2;
                 invalid(ErrorCode::BadOperator);
             } else {
@@ -304,6 +300,9 @@ private:
         ++m_pos;
         invalid(ErrorCode::BadCharacter);
     }
+
+    // The byte after the current one, or '\0' at the end of the text.
+    char peek() const noexcept { return m_pos + 1 < m_text.size() ? m_text[m_pos + 1] : '\0'; }
 
     // NUMBER -> digits [ '.' digits ] | '.' digits
     void number() {
