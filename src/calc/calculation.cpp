@@ -18,7 +18,6 @@ constexpr std::size_t kPreparedOnStack = 256;
 } // namespace
 
 Calculation calculate(std::string_view typed, int precision) {
-    Calculation c;
     // A decimal comma may be typed; the engine sees points.
     std::array<char, kPreparedOnStack> onStack;
     std::string onHeap;
@@ -36,25 +35,19 @@ Calculation calculate(std::string_view typed, int precision) {
     // EXPRCHECK: the type test. "U" and "UE" are invalid; "N" comes with the number its
     // trial run gave, which a lenient run of the same program could only give again.
     const engine::TypeTest test = engine::typeTest(program, compiled);
-    c.verdict = test.verdict;
-    if (test.verdict == engine::Verdict::Undefined || test.verdict == engine::Verdict::Error) {
-        c.reason = test.reason;
-        return c;
-    }
+    if (test.verdict == engine::Verdict::Undefined || test.verdict == engine::Verdict::Error)
+        return {{}, test.verdict, test.reason};
     // EXPREVAL: "/" and "%" by zero give 0 here; any other run-time error fails.
     engine::Number value;
     if (test.value) {
         value = *test.value;
     } else {
         const engine::Outcome outcome = engine::evaluate(program, engine::Policy::Lenient);
-        if (!outcome.ok()) {
-            c.reason = outcome.error;
-            return c;
-        }
+        if (!outcome.ok())
+            return {{}, test.verdict, outcome.error};
         value = outcome.value;
     }
-    c.result = REZFORMAT(value, precision);
-    return c;
+    return {REZFORMAT(value, precision), test.verdict, {}};
 }
 
 } // namespace quillet::calc

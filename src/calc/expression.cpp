@@ -2,7 +2,6 @@
 
 #include "engine/number_text.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace quillet::calc {
@@ -20,7 +19,9 @@ EngineSettings g_settings;
 } // namespace
 
 char* EXPRPREP(std::string_view text, char* out) noexcept {
-    return std::replace_copy(text.begin(), text.end(), out, ',', '.');
+    for (const char c : text)
+        *out++ = c == ',' ? '.' : c;
+    return out;
 }
 
 std::string REZFORMAT(Number value, int precision) {
