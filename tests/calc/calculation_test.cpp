@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -100,6 +101,22 @@ TEST(Expression, ReasonsAndPositions) {
     const Calculation ok = calculate("2,5*2", 2);
     EXPECT_TRUE(ok.ok());
     EXPECT_EQ(ok.result, "5.00");
+}
+
+// The comma rule and the trailing blanks hold to the end of a text of any length: short
+// lines and a text of a million bytes alike.
+TEST(Expression, LongTexts) {
+    for (const int terms : {1, 63, 64, 65, 250'000}) {
+        std::string text = "1";
+        for (int i = 0; i < terms; ++i)
+            text += "+0,5";
+        SCOPED_TRACE(text.size());
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%.2f", 1 + terms * 0.5);
+        EXPECT_EQ(shown(text, 2), expected);
+        EXPECT_EQ(shown(text + "   ", 2), expected);
+        EXPECT_EQ(shown(text + ",", 2), "invalid");
+    }
 }
 
 // LG and LN: the whole number 0 at and below zero, no number for no number; Pi the value.
