@@ -166,12 +166,10 @@ private:
     // primary -> NUMBER | NAME [ '(' [ subexpr ] ')' ] | '(' subexpr ')'
     bool primary() {
         switch (m_token) {
-        case Token::Number: {
-            Instruction& in = emit(Op::Push, m_start, m_pos - m_start, +1);
-            in.value = m_number;
+        case Token::Number:
+            push(m_number, m_start, m_pos - m_start);
             advance();
             return true;
-        }
         case Token::Name:
             return name();
         case Token::Open: {
@@ -206,7 +204,7 @@ private:
         advance();
         if (m_token != Token::Open) {
             if (const ValueEntry* v = m_library.findValue(id)) {
-                emit(Op::Push, at, length, +1).value = v->value;
+                push(v->value, at, length);
             } else {
                 emit(Op::LoadUnknown, at, length, +1);
             }
@@ -253,6 +251,13 @@ private:
         m_height += stackEffect;
         m_out.maxStack = std::max(m_out.maxStack, static_cast<std::size_t>(m_height));
         return in;
+    }
+
+    void push(Number value, std::size_t at, std::size_t length) {
+        if (value.isWhole())
+            emit(Op::PushWhole, at, length, +1).whole = value.wholeValue();
+        else
+            emit(Op::PushReal, at, length, +1).real = value.toDouble();
     }
 
     Error fail(ErrorCode code) {
