@@ -102,11 +102,11 @@ public:
         const double ours = m_nanoseconds["BM_Quillet"];
         if (ours <= 0)
             return;
-        std::printf("\nquillet: %.0f ns per calculation (goal: at most 300 ns)\n", ours);
+        std::printf("\nquillet: %.0f ns per calculation (goal: under 200 ns)\n", ours);
         struct {
             const char* name;
             const char* goal;
-        } rows[] = {{"BM_MuParserAfresh", " (goal: at least 50 x)"}, {"BM_MuParserReused", ""}};
+        } rows[] = {{"BM_MuParserAfresh", " (goal: at least 100 x)"}, {"BM_MuParserReused", ""}};
         for (const auto& row : rows)
             if (m_nanoseconds.count(row.name))
                 std::printf("%s / quillet: %.1f x%s\n", row.name, m_nanoseconds[row.name] / ours,

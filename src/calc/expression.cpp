@@ -18,11 +18,10 @@ EngineSettings g_settings;
 
 } // namespace
 
-std::string EXPRPREP(std::string_view text) {
-    std::string prepared(text);
-    for (std::size_t i = prepared.find(','); i != std::string::npos; i = prepared.find(',', i + 1))
-        prepared[i] = '.';
-    return prepared;
+char* EXPRPREP(std::string_view text, char* out) noexcept {
+    for (const char c : text)
+        *out++ = c == ',' ? '.' : c;
+    return out;
 }
 
 std::string REZFORMAT(Number value, int precision) {

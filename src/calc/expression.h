@@ -16,8 +16,9 @@ namespace quillet::calc {
 
 using engine::Number;
 
-// The comma rule: every "," becomes ".", so that a decimal comma may be typed.
-std::string EXPRPREP(std::string_view text);
+// The comma rule: every "," becomes ".", so that a decimal comma may be typed. Writes the
+// text.size() bytes of the prepared text to out and returns the end of them.
+char* EXPRPREP(std::string_view text, char* out) noexcept;
 
 // The result text of a number at precision 0..9.
 std::string REZFORMAT(Number value, int precision);

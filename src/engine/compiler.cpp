@@ -71,6 +71,22 @@ std::uint32_t clampPosition(std::size_t p) noexcept {
         std::min<std::size_t>(p, std::numeric_limits<std::uint32_t>::max()));
 }
 
+// The correctly rounded double of a literal with too many digits for the lexer's exact
+// conversions. Out of line: it is rare, and would cost every other literal registers.
+[[gnu::noinline]] double longLiteral(std::string_view literal) noexcept {
+    const char* first = literal.data();
+    const char* last = first + literal.size();
+    double d = 0.0;
+    const auto [p, ec] = std::from_chars(first, last, d, std::chars_format::fixed);
+    if (ec == std::errc::result_out_of_range) {
+        // Too large for a double, or too small: the correctly rounded values.
+        const bool large =
+            std::any_of(first, std::find(first, last, '.'), [](char c) { return c != '0'; });
+        d = large ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return d;
+}
+
 // Left and right priorities of the binary operators, as in Lua's subexpr: an operator
 // whose left priority is above the current limit takes the operand parsed so far; equal
 // left and right priorities make a level group from left to right.
@@ -118,24 +134,10 @@ public:
     }
 
 private:
-    // subexpr -> unary { binop subexpr(right priority of binop) }
+    // subexpr -> { '+' | '-' } primary { binop subexpr(right priority of binop) }
+    // The signs bind tighter than every binary operator, so they apply to the primary
+    // alone; as in Lua's subexpr they are taken here, a call less per operand.
     bool subexpr(unsigned limit) {
-        if (!unary())
-            return false;
-        for (BinaryOperator b = binaryOperator(m_token); b.priority.left > limit;
-             b = binaryOperator(m_token)) {
-            const std::size_t at = m_start;
-            const std::size_t length = m_pos - m_start;
-            advance();
-            if (!subexpr(b.priority.right))
-                return false;
-            emit(b.op, at, length, -1);
-        }
-        return true;
-    }
-
-    // unary -> { '+' | '-' } primary
-    bool unary() {
         std::size_t negations = 0;
         std::size_t lastAt = 0;
         while (m_token == Token::Plus || m_token == Token::Minus) {
@@ -149,18 +151,25 @@ private:
             return false;
         for (; negations > 0; --negations)
             emit(Op::Negate, lastAt, 1, 0);
+        for (BinaryOperator b = binaryOperator(m_token); b.priority.left > limit;
+             b = binaryOperator(m_token)) {
+            const std::size_t at = m_start;
+            const std::size_t length = m_pos - m_start;
+            advance();
+            if (!subexpr(b.priority.right))
+                return false;
+            emit(b.op, at, length, -1);
+        }
         return true;
     }
 
     // primary -> NUMBER | NAME [ '(' [ subexpr ] ')' ] | '(' subexpr ')'
     bool primary() {
         switch (m_token) {
-        case Token::Number: {
-            Instruction& in = emit(Op::Push, m_start, m_pos - m_start, +1);
-            in.value = m_number;
+        case Token::Number:
+            push(m_number, m_start, m_pos - m_start);
             advance();
             return true;
-        }
         case Token::Name:
             return name();
         case Token::Open: {
@@ -195,7 +204,7 @@ private:
         advance();
         if (m_token != Token::Open) {
             if (const ValueEntry* v = m_library.findValue(id)) {
-                emit(Op::Push, at, length, +1).value = v->value;
+                push(v->value, at, length);
             } else {
                 emit(Op::LoadUnknown, at, length, +1);
             }
@@ -244,29 +253,38 @@ private:
         return in;
     }
 
+    void push(Number value, std::size_t at, std::size_t length) {
+        if (value.isWhole())
+            emit(Op::PushWhole, at, length, +1).whole = value.wholeValue();
+        else
+            emit(Op::PushReal, at, length, +1).real = value.toDouble();
+    }
+
     Error fail(ErrorCode code) {
         if (!m_error)
             m_error = {code, clampPosition(m_start), clampPosition(m_pos - m_start)};
         return m_error;
     }
 
+    // The lexers' loops keep their cursor in a local: every byte they read could alias the
+    // member, which would then be stored before each read.
     void advance() {
         const std::size_t n = m_text.size();
-        while (m_pos < n && classOf(m_text[m_pos]) == CharClass::Blank)
-            ++m_pos;
-        m_start = m_pos;
-        if (m_pos == n) {
+        std::size_t pos = m_pos;
+        while (pos < n && classOf(m_text[pos]) == CharClass::Blank)
+            ++pos;
+        m_start = m_pos = pos;
+        if (pos == n) {
             m_token = Token::End;
             return;
         }
-        const char c = m_text[m_pos];
-        const char next = m_pos + 1 < n ? m_text[m_pos + 1] : '\0';
+        const char c = m_text[pos];
         switch (classOf(c)) {
         case CharClass::Digit:
             number();
             return;
         case CharClass::Dot:
-            if (classOf(next) == CharClass::Digit) {
+            if (isDigit(peek())) {
                 number();
             } else {
                 ++m_pos;
@@ -274,22 +292,25 @@ private:
             }
             return;
         case CharClass::Letter:
-            while (m_pos < n && (classOf(m_text[m_pos]) == CharClass::Letter ||
-                                 classOf(m_text[m_pos]) == CharClass::Digit))
-                ++m_pos;
+            while (++pos < n && (classOf(m_text[pos]) == CharClass::Letter ||
+                                 classOf(m_text[pos]) == CharClass::Digit)) {
+            }
+            m_pos = pos;
             m_token = Token::Name;
             return;
         case CharClass::Single:
             ++m_pos;
             m_token = kSingleToken[static_cast<unsigned char>(c)];
             return;
-        case CharClass::Star:
-            m_pos += next == '*' ? 2 : 1;
-            m_token = next == '*' ? Token::Caret : Token::Star;
+        case CharClass::Star: {
+            const bool power = peek() == '*';
+            m_pos += power ? 2 : 1;
+            m_token = power ? Token::Caret : Token::Star;
             return;
+        }
         case CharClass::Sign:
             // "++" and "--" are increment and decrement, which the language does not have.
-            if (next == c) {
+            if (peek() == c) {
                 m_pos += 2;
                 invalid(ErrorCode::BadOperator);
             } else {
@@ -305,30 +326,37 @@ private:
         invalid(ErrorCode::BadCharacter);
     }
 
+    // The byte after the current one, or '\0' at the end of the text.
+    char peek() const noexcept { return m_pos + 1 < m_text.size() ? m_text[m_pos + 1] : '\0'; }
+
     // NUMBER -> digits [ '.' digits ] | '.' digits
-    void number() {
+    // Out of line, so that the other tokens do not pay for its registers.
+    [[gnu::noinline]] void number() {
         const std::size_t n = m_text.size();
         const std::size_t begin = m_pos;
+        std::size_t pos = m_pos;
         std::uint64_t digits = 0; // all the digits as one number: exact up to 19 of them
         std::size_t count = 0;
         std::size_t decimals = 0;
         auto scan = [&] {
-            for (; m_pos < n && isDigit(m_text[m_pos]); ++m_pos, ++count)
-                digits = digits * 10 + static_cast<std::uint64_t>(m_text[m_pos] - '0');
+            for (; pos < n && isDigit(m_text[pos]); ++pos, ++count)
+                digits = digits * 10 + static_cast<std::uint64_t>(m_text[pos] - '0');
         };
         scan();
-        const bool whole = !(m_pos < n && m_text[m_pos] == '.');
+        const bool whole = !(pos < n && m_text[pos] == '.');
         if (!whole) {
-            if (m_pos + 1 >= n || !isDigit(m_text[m_pos + 1])) {
-                m_start = m_pos++;
+            if (pos + 1 >= n || !isDigit(m_text[pos + 1])) {
+                m_start = pos;
+                m_pos = pos + 1;
                 invalid(ErrorCode::BadNumber);
                 return;
             }
-            ++m_pos;
+            ++pos;
             const std::size_t before = count;
             scan();
             decimals = count - before;
         }
+        m_pos = pos;
         const bool fits = count <= 19;
         m_token = Token::Number;
         if (whole && fits && digits <= std::uint64_t{std::numeric_limits<std::int64_t>::max()}) {
@@ -340,17 +368,7 @@ private:
             m_number = Number::real(static_cast<double>(digits) / kExactPow10[decimals]);
             return;
         }
-        const char* first = m_text.data() + begin;
-        const char* last = m_text.data() + m_pos;
-        double d = 0.0;
-        const auto [p, ec] = std::from_chars(first, last, d, std::chars_format::fixed);
-        if (ec == std::errc::result_out_of_range) {
-            // Too large for a double, or too small: the correctly rounded values.
-            const bool large =
-                std::any_of(first, std::find(first, last, '.'), [](char c) { return c != '0'; });
-            d = large ? std::numeric_limits<double>::infinity() : 0.0;
-        }
-        m_number = Number::real(d);
+        m_number = Number::real(longLiteral(m_text.substr(begin, pos - begin)));
     }
 
     void invalid(ErrorCode code) {

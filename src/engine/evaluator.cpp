@@ -65,8 +65,11 @@ public:
         Number* top = m_stack; // one past the last value
         for (const Instruction& in : program.code) {
             switch (in.op) {
-            case Op::Push:
-                *top++ = in.value;
+            case Op::PushWhole:
+                *top++ = Number::whole(in.whole);
+                break;
+            case Op::PushReal:
+                *top++ = Number::real(in.real);
                 break;
             case Op::LoadUnknown:
                 return failure(ErrorCode::UnknownVariable, in);

@@ -47,18 +47,25 @@ std::size_t realDigits(double magnitude, int n, char* out) noexcept {
     if (magnitude < kTwoTo52 / scale) {
         const double k = std::nearbyint(magnitude * scale);
         if (k / scale == magnitude) {
-            char kd[24];
+            // Whole 16-byte windows are copied, a few moves each instead of a call: what they
+            // carry past the digits is overwritten next or lies past the text, and k's at
+            // most 16 digits keep every window inside out's kMaxNumberText + 8 bytes.
+            char kd[32] = {};
             const auto count = static_cast<int>(
-                std::to_chars(kd, kd + sizeof kd, static_cast<std::uint64_t>(k)).ptr - kd);
+                std::to_chars(kd, kd + 24, static_cast<std::uint64_t>(k)).ptr - kd);
             char* p = out;
-            if (count <= n)
+            if (count <= n) {
                 *p++ = '0';
-            else
-                p = std::copy(kd, kd + count - n, p);
+            } else {
+                std::memcpy(p, kd, 16);
+                p += count - n;
+            }
             if (n > 0) {
                 *p++ = '.';
-                p = std::fill_n(p, std::max(0, n - count), '0');
-                p = std::copy(kd + std::max(0, count - n), kd + count, p);
+                std::memset(p, '0', 16);
+                p += std::max(0, n - count);
+                std::memcpy(p, kd + std::max(0, count - n), 16);
+                p += std::min(count, n);
             }
             return static_cast<std::size_t>(p - out);
         }

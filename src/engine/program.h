@@ -13,7 +13,8 @@
 namespace quillet::engine {
 
 enum class Op : std::uint8_t {
-    Push,        // value
+    PushWhole,   // whole
+    PushReal,    // real
     LoadUnknown, // a variable that does not exist: a run-time error
     Negate,
     Add,
@@ -27,16 +28,18 @@ enum class Op : std::uint8_t {
     CallUnknown, // a name that is no function: a run-time error
 };
 
+// 24 bytes: a pushed number keeps its kind in the op, not in a Number of its own.
 struct Instruction {
-    Op op = Op::Push;
     std::uint32_t position = 0; // of the token in the text, for errors
     std::uint32_t length = 0;
     union {
-        Number value;
+        std::int64_t whole;
+        double real;
         NativeFunction function;
     };
+    Op op = Op::PushWhole;
 
-    Instruction() noexcept : value() {}
+    Instruction() noexcept : whole(0) {}
 };
 
 struct Program {

@@ -25,24 +25,14 @@ public:
     }
 
     void push_back(const T& value) {
-        if (!m_onHeap) {
-            if (m_size < N) {
-                std::memcpy(static_cast<void*>(inlineData() + m_size++), &value, sizeof(T));
-                return;
-            }
-            m_heap.assign(inlineData(), inlineData() + m_size);
-            m_onHeap = true;
-        }
-        m_heap.push_back(value);
-        ++m_size;
+        std::memcpy(static_cast<void*>(&emplace_back()), &value, sizeof(T));
     }
 
     // Appends an element whose bytes the caller then writes: nothing is initialised.
     T& emplace_back() {
         if (!m_onHeap && m_size < N)
             return inlineData()[m_size++];
-        push_back(T{});
-        return back();
+        return emplaceOnHeap();
     }
 
     std::size_t size() const noexcept { return m_size; }
@@ -55,6 +45,16 @@ public:
     T& back() noexcept { return data()[m_size - 1]; }
 
 private:
+    // Out of line, so that an append of an inline element stays a few instructions.
+    [[gnu::noinline]] T& emplaceOnHeap() {
+        if (!m_onHeap) {
+            m_heap.assign(inlineData(), inlineData() + m_size);
+            m_onHeap = true;
+        }
+        ++m_size;
+        return m_heap.emplace_back();
+    }
+
     // Raw bytes, so that an empty vector costs no element constructors.
     T* inlineData() noexcept { return reinterpret_cast<T*>(m_inline); }
     const T* inlineData() const noexcept { return reinterpret_cast<const T*>(m_inline); }

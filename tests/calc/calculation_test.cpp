@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -102,6 +103,22 @@ TEST(Expression, ReasonsAndPositions) {
     EXPECT_EQ(ok.result, "5.00");
 }
 
+// The comma rule and the trailing blanks hold to the end of a text of any length: short
+// lines and a text of a million bytes alike.
+TEST(Expression, LongTexts) {
+    for (const int terms : {1, 63, 64, 65, 250'000}) {
+        std::string text = "1";
+        for (int i = 0; i < terms; ++i)
+            text += "+0,5";
+        SCOPED_TRACE(text.size());
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%.2f", 1 + terms * 0.5);
+        EXPECT_EQ(shown(text, 2), expected);
+        EXPECT_EQ(shown(text + "   ", 2), expected);
+        EXPECT_EQ(shown(text + ",", 2), "invalid");
+    }
+}
+
 // LG and LN: the whole number 0 at and below zero, no number for no number; Pi the value.
 TEST(Expression, TheCalculatorsOwnNames) {
     EXPECT_EQ(LG(Number::whole(0)), Number::whole(0));
@@ -124,9 +141,14 @@ TEST(Expression, TheCalculatorsOwnNames) {
 }
 
 TEST(Expression, CommaRuleKeepsEverythingElse) {
-    EXPECT_EQ(EXPRPREP("2,5*Sin(Pi/6)"), "2.5*Sin(Pi/6)");
-    EXPECT_EQ(EXPRPREP("Max(1,2) ,, "), "Max(1.2) .. ");
-    EXPECT_EQ(EXPRPREP(std::string("1\0,2", 4)), std::string("1\0.2", 4));
+    auto prepared = [](std::string_view text) {
+        std::string out(text.size(), '#');
+        EXPECT_EQ(EXPRPREP(text, out.data()), out.data() + out.size());
+        return out;
+    };
+    EXPECT_EQ(prepared("2,5*Sin(Pi/6)"), "2.5*Sin(Pi/6)");
+    EXPECT_EQ(prepared("Max(1,2) ,, "), "Max(1.2) .. ");
+    EXPECT_EQ(prepared(std::string("1\0,2", 4)), std::string("1\0.2", 4));
 }
 
 TEST(Expression, PrecisionSettings) {
