@@ -32,8 +32,8 @@ using namespace quillet;
 constexpr std::string_view kInvalid = "invalid";
 constexpr int kUsageError = 2;
 
-// The engine's code for a text takes up to 32 bytes per byte of text, so the longest text
-// peaks near 150 MB.
+// The engine's code for a text takes up to 24 bytes per byte of text, so the longest text
+// peaks near 120 MB.
 constexpr std::size_t kMaxText = std::size_t{1} << 22;
 // "N" and a tab before the text.
 constexpr std::size_t kBatchPrefix = 2;
