@@ -1,14 +1,17 @@
-/* Starts a program and reports how long it took to map its first top-level window and how
- * much memory it holds a while later.
+/* Starts a program and reports how long it took to map its first top-level window, how long
+ * until that window first shows a painted frame (more than one colour: before its first
+ * paint a window shows only its background), and how much memory it holds a while later.
  *
  *   mapwait [-s settle_ms] [-t timeout_ms] program [args...]
  *
- * Prints one line "map_ms=<ms> rss_kb=<kB>" and exits 0, or exits 1 when no window of the
- * program was mapped in time. The program is killed before mapwait returns. Run it on a
- * display without a window manager: top-level windows are then children of the root. */
+ * Prints one line "map_ms=<ms> paint_ms=<ms> rss_kb=<kB>" and exits 0, or exits 1 when no
+ * window of the program was mapped in time. The program is killed before mapwait returns.
+ * With a window manager the window mapped first is the manager's frame around the program's
+ * window, which shows the program's paint as well. */
 #define _GNU_SOURCE
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <errno.h>
 #include <poll.h>
 #include <signal.h>
@@ -55,6 +58,24 @@ static long rssKb(pid_t pid) {
     return kb;
 }
 
+/* True when the window shows more than one colour. */
+static int painted(Display* dpy, Window w) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(dpy, w, &a) || a.map_state != IsViewable)
+        return 0;
+    XImage* image = XGetImage(dpy, w, 0, 0, (unsigned)a.width, (unsigned)a.height, AllPlanes,
+                              ZPixmap);
+    if (image == NULL)
+        return 0;
+    const unsigned long first = XGetPixel(image, 0, 0);
+    int other = 0;
+    for (int y = 0; y < image->height && !other; y += 2)
+        for (int x = 0; x < image->width && !other; x += 2)
+            other = (unsigned long)XGetPixel(image, x, y) != first;
+    XDestroyImage(image);
+    return other;
+}
+
 static int ignoreErrors(Display* dpy, XErrorEvent* e) {
     (void)dpy;
     (void)e;
@@ -97,6 +118,7 @@ int main(int argc, char** argv) {
     }
 
     double mapped = -1;
+    Window window = None;
     int reaped = 0;
     struct pollfd pfd = {ConnectionNumber(dpy), POLLIN, 0};
     while (mapped < 0) {
@@ -107,8 +129,10 @@ int main(int argc, char** argv) {
                 continue;
             const double t = nowMs();
             const long pid = windowPid(dpy, ev.xmap.window, pidAtom);
-            if (pid == -1 || pid == child)
+            if (pid == -1 || pid == child) {
                 mapped = t;
+                window = ev.xmap.window;
+            }
         }
         if (mapped >= 0)
             break;
@@ -124,8 +148,16 @@ int main(int argc, char** argv) {
 
     int rc = 1;
     if (mapped >= 0) {
+        double shown = -1;
+        while (shown < 0 && nowMs() < start + timeoutMs) {
+            if (painted(dpy, window))
+                shown = nowMs();
+            else
+                usleep(250);
+        }
         usleep((useconds_t)settleMs * 1000);
-        printf("map_ms=%.2f rss_kb=%ld\n", mapped - start, rssKb(child));
+        printf("map_ms=%.2f paint_ms=%.2f rss_kb=%ld\n", mapped - start, shown - start,
+               rssKb(child));
         rc = 0;
     } else {
         fprintf(stderr, "mapwait: no window of %s was mapped\n", argv[optind]);

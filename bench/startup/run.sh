@@ -1,101 +1,94 @@
 #!/usr/bin/env bash
-# Start-up time and memory of the calculator against a bare Qt 6 window, under Xvfb with no
-# window manager. Not a test: it prints figures and never fails on them.
+# Start-up time and memory of the calculator against a bare Qt 6 window, in one run under
+# Xvfb, without and with a window manager (openbox). Not a test: it prints figures and never
+# fails on them.
 #
-#   bench/startup/run.sh [executable] [runs]     (defaults: build/quillet, 15)
+#   bench/startup/run.sh [executable] [rounds]     (defaults: build/quillet, 21)
 #
-# For each run: the time from exec to the first MapNotify of the program's top-level window
-# (mapwait.c), and VmRSS one second later. Cases: the calculator with the default const.txt,
-# the bare window (bare_window.cpp), and the calculator with a 100,000-line const.txt.
+# Each round starts every case once, interleaved (mapwait.c): the time from exec to the first
+# MapNotify of its top-level window, the time to its first painted frame (more than one
+# colour), and VmRSS one second later. Cases: the calculator with the default const.txt, the
+# bare window (bare_window.cpp), the calculator with a 100,000-line const.txt. The table gives
+# the medians of the per-round ratios to the bare window of the same round.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 exe=$(realpath "${1:-$here/../../build/quillet}")
-runs=${2:-15}
+rounds=${2:-21}
 [ -x "$exe" ] || { echo "no executable at $exe" >&2; exit 2; }
 
-work=$(mktemp -d /tmp/quillet-bench.XXXXXX)
-xvfb_pid=
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+root=$(mktemp -d /tmp/quillet-bench.XXXXXX)
+errors=()
+# shellcheck source=tests/system/lib.sh
+. "$here/../../tests/system/lib.sh"
+trap 'stop_displays; rm -rf "$root"' EXIT
 trap 'exit 130' INT TERM
 
-gcc -O2 -o "$work/mapwait" "$here/mapwait.c" -lX11
+gcc -O2 -o "$root/mapwait" "$here/mapwait.c" -lX11
 # shellcheck disable=SC2046 # pkg-config prints several words on purpose
-g++ -O2 -fPIC -std=c++20 -o "$work/bare" "$here/bare_window.cpp" \
+g++ -O2 -fPIC -std=c++20 -o "$root/bare" "$here/bare_window.cpp" \
     $(pkg-config --cflags --libs Qt6Widgets)
 
-# A display of our own, without a window manager.
-for n in 60 61 62 63 64 65 66 67 68 69; do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -ac -nolisten tcp -screen 0 1024x768x24 >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        xdpyinfo -display ":$n" >/dev/null 2>&1 && break
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    if xdpyinfo -display ":$n" >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        break
-    fi
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=
-done
-[ -n "$xvfb_pid" ] || { echo "no free display in :60..:69" >&2; exit 2; }
+start_display display_bare && start_display display_wm wm || exit 2
 export QT_QPA_PLATFORM=xcb
 
-mkdir "$work/plain" "$work/big"
-cp "$exe" "$work/plain/quillet"
-cp "$exe" "$work/big/quillet"
+mkdir "$root/plain" "$root/big"
+cp "$exe" "$root/plain/quillet"
+cp "$exe" "$root/big/quillet"
 awk 'BEGIN { for (i = 1; i <= 100000; i++) printf "%d*Sin(Pi/%d)\r\n", i, i % 7 + 1 }' \
-    >"$work/big/const.txt"
+    >"$root/big/const.txt"
 
-declare -A cmd=([calculator]="$work/plain/quillet" [bare]="$work/bare"
-                [calculator+100k]="$work/big/quillet")
+declare -A cmd=([calculator]="$root/plain/quillet" [bare]="$root/bare"
+                [calculator+100k]="$root/big/quillet")
 cases=(calculator bare calculator+100k)
+declare -A displays=([none]=$display_bare [openbox]=$display_wm)
 
-measure() { # case -> appends "ms kb" to $work/<case>
+measure() { # wm case -> appends "map paint kb" to $root/<wm>-<case>.txt
     local out
-    if out=$(cd "$work" && "$work/mapwait" "${cmd[$1]}" 2>&1); then
-        [[ $out =~ map_ms=([0-9.]+)\ rss_kb=([0-9]+) ]] &&
-            echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]}" >>"$work/$1.txt"
+    if out=$(cd "$root" && DISPLAY=${displays[$1]} "$root/mapwait" "${cmd[$2]}" 2>&1); then
+        [[ $out =~ map_ms=([0-9.]+)\ paint_ms=([0-9.-]+)\ rss_kb=([0-9]+) ]] &&
+            echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]} ${BASH_REMATCH[3]}" >>"$root/$1-$2.txt"
     else
-        echo "  $1: $out" >&2
+        echo "  $1 $2: $out" >&2
     fi
 }
 
-for c in "${cases[@]}"; do # warm the page cache and the font cache; not counted
-    measure "$c"
-    : >"$work/$c.txt"
+for wm in none openbox; do # warm the page cache and the font cache; not counted
+    for c in "${cases[@]}"; do
+        measure "$wm" "$c"
+        : >"$root/$wm-$c.txt"
+    done
 done
-for i in $(seq "$runs"); do
-    for c in "${cases[@]}"; do measure "$c"; done
-    printf '\r%d/%d runs' "$i" "$runs" >&2
+for i in $(seq "$rounds"); do
+    for wm in none openbox; do
+        for c in "${cases[@]}"; do measure "$wm" "$c"; done
+    done
+    printf '\r%d/%d rounds' "$i" "$rounds" >&2
 done
 echo >&2
 
-median() { # column of $work/<case>.txt
-    awk -v col="$2" '{ print $col }' "$work/$1.txt" | sort -n |
-        awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2];
-                                  else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+# median of column col of the per-round ratios case / bare
+ratio() { # wm case col
+    paste -d' ' "$root/$1-$2.txt" "$root/$1-bare.txt" |
+        awk -v col="$3" '{ b = $(col + 3); if (b > 0) print $col / b }' | sort -g |
+        awk '{ v[NR] = $1 } END { if (NR == 0) print "nan";
+             else if (NR % 2) printf "%.2f\n", v[(NR + 1) / 2];
+             else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+bare_median() { # wm col
+    awk -v col="$2" '{ print $col }' "$root/$1-bare.txt" | sort -g |
+        awk '{ v[NR] = $1 } END { if (NR) printf "%.1f", v[int((NR + 1) / 2)] }'
 }
 
-declare -A ms kb
-printf '%-18s %5s %12s %12s\n' case runs "map ms" "VmRSS MB"
-for c in "${cases[@]}"; do
-    ms[$c]=$(median "$c" 1)
-    kb[$c]=$(median "$c" 2)
-    printf '%-18s %5d %12s %12s\n' "$c" "$(wc -l <"$work/$c.txt")" "${ms[$c]}" \
-        "$(awk -v k="${kb[$c]}" 'BEGIN { printf "%.1f", k / 1024 }')"
-done
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "nan" }'; }
-echo
-echo "ratios to the bare window (goal: time <= 1.15, memory <= 1.10)"
-for c in calculator calculator+100k; do
-    printf '%-18s time %s  memory %s\n' "$c" "$(ratio "${ms[$c]}" "${ms[bare]}")" \
-        "$(ratio "${kb[$c]}" "${kb[bare]}")"
+echo "medians of per-round ratios to the bare window ($rounds rounds; goals: map <= 1.25,"
+echo "first painted frame <= 1.05, memory <= 1.05, the 100,000-line case <= 1.15)"
+printf '%-10s %-16s %8s %12s %8s\n' "wm" case map "first frame" memory
+for wm in none openbox; do
+    for c in calculator calculator+100k; do
+        printf '%-10s %-16s %8s %12s %8s\n' "$wm" "$c" "$(ratio "$wm" "$c" 1)" \
+            "$(ratio "$wm" "$c" 2)" "$(ratio "$wm" "$c" 3)"
+    done
+    printf '%-10s %-16s %8s %12s %8s\n' "$wm" "(bare: ms, MB)" "$(bare_median "$wm" 1)" \
+        "$(bare_median "$wm" 2)" \
+        "$(awk '{ print $3 }' "$root/$wm-bare.txt" | sort -g |
+           awk '{ v[NR] = $1 } END { if (NR) printf "%.1f", v[int((NR + 1) / 2)] / 1024 }')"
 done
