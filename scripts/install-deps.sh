@@ -16,8 +16,10 @@ packages=(
 [ "${1:-}" = run ] || packages+=(
     # tests, sanitizers and fuzzing
     libgtest-dev libgmock-dev clang libclang-rt-14-dev
-    # system tests: a display, a window manager, a user's hands
+    # system tests: a display, a window manager, a user's hands, ps for memory, man to
+    # render the manual pages (neither is on a minimal system)
     xvfb xauth xdotool openbox x11-utils imagemagick xclip tesseract-ocr tesseract-ocr-rus
+    procps man-db
     # benchmarks
     libbenchmark-dev libmuparser-dev libx11-dev
     # packaging checks, the installed program, Wayland
