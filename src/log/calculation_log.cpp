@@ -51,8 +51,8 @@ std::string entry(std::string_view time, std::string_view input, std::string_vie
 }
 
 void appendEntry(registry::Registry& r, const std::string& path, std::time_t moment) {
-    const std::string e = entry(platform::timeText(moment), r.value("WinMain", "txtCalc"),
-                                r.value("WinMain", "txtRez"));
+    const std::string e = entry(platform::timeText(moment), r.value(registry::kWinMain, "txtCalc"),
+                                r.value(registry::kWinMain, "txtRez"));
 
     std::optional<platform::File> file = platform::exists(path)
                                              ? platform::File::openForAppend(path)
@@ -73,7 +73,7 @@ void appendEntry(registry::Registry& r, const std::string& path, std::time_t mom
     }
     file.reset();
 
-    r.appendValue("WinMain", "Edit1", e);
+    r.appendValue(registry::kWinMain, "Edit1", e);
 }
 
 void SAVELOG(registry::Registry& r) {

@@ -58,11 +58,6 @@ Kind kindOf(QWidget* widget) {
     return Kind::Other;
 }
 
-bool onlyBlanks(const QString& text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; });
-}
-
 // The edit box keeps line breaks as paragraph ends; the interface has CR LF.
 QString fromCrlf(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -237,13 +232,11 @@ void QtRegistry::setValue(Name window, Name control, std::string_view text) {
         auto* box = static_cast<LineBox*>(e->widget);
         if (wanted == box->text())
             return;
-        QString stored = onlyBlanks(wanted) ? QString() : wanted;
-        while (stored.endsWith(u' '))
-            stored.chop(1);
-        box->setProgramText(stored);
+        box->setProgramText(
+            base::isBlankText(text) ? QString() : fromCp1251(base::trimTrailingBlanks(text)));
     } else if (e->kind == Kind::EditBox) {
         auto* box = static_cast<EditBox*>(e->widget);
-        const QString stored = onlyBlanks(wanted) ? QString() : fromCrlf(wanted);
+        const QString stored = base::isBlankText(text) ? QString() : fromCrlf(wanted);
         if (toCrlf(box->toPlainText()) == wanted || box->toPlainText() == stored)
             return;
         box->setPlainText(stored);
@@ -254,13 +247,12 @@ void QtRegistry::appendValue(Name window, Name control, std::string_view text) {
     const Entry* e = find(window, control);
     if (!e)
         return;
-    const QString added = fromCp1251(text);
     // A text of blanks may leave the whole Value blank, which empties the box.
-    if (e->kind != Kind::EditBox || onlyBlanks(added)) {
+    if (e->kind != Kind::EditBox || base::isBlankText(text)) {
         setValue(window, control, value(window, control).append(text));
         return;
     }
-    static_cast<EditBox*>(e->widget)->appendProgramText(fromCrlf(added));
+    static_cast<EditBox*>(e->widget)->appendProgramText(fromCrlf(fromCp1251(text)));
 }
 
 int QtRegistry::valueNumber(Name window, Name control) {
