@@ -37,11 +37,6 @@ int openPrivateFolder(const std::string& path) {
     return fd;
 }
 
-std::string absoluteEnv(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && value[0] == '/' ? std::string(value) : std::string();
-}
-
 // The candidates in their order; an empty one is skipped.
 std::string candidate(int which) {
     switch (which) {

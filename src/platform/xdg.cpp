@@ -13,11 +13,6 @@
 namespace quillet::platform {
 namespace {
 
-std::string absoluteEnv(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && value[0] == '/' ? std::string(value) : std::string();
-}
-
 std::string underHome(const char* variable, const char* fallback) {
     if (std::string folder = absoluteEnv(variable); !folder.empty())
         return folder;
@@ -31,6 +26,11 @@ bool isFolder(const std::string& path) {
 }
 
 } // namespace
+
+std::string absoluteEnv(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] == '/' ? std::string(value) : std::string();
+}
 
 std::string homeFolder() {
     if (std::string home = absoluteEnv("HOME"); !home.empty())

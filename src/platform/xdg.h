@@ -9,6 +9,10 @@
 
 namespace quillet::platform {
 
+// The value of an environment variable when it is an absolute path; empty otherwise, as the
+// XDG rules ignore a relative one.
+std::string absoluteEnv(const char* name);
+
 // $HOME when it is an absolute path, else the home folder of the user's account; empty
 // when there is none.
 std::string homeFolder();
