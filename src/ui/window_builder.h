@@ -31,8 +31,6 @@ class WindowBuilder {
 public:
     WindowBuilder(QtRegistry& registry, std::string_view name, MainWindow& window);
 
-    QtRegistry& registry() const { return m_registry; }
-    const std::string& name() const { return m_name; }
     MainWindow& window() const { return m_window; }
 
     // An image showing the bitmap resource picture stretched over rect.
