@@ -175,7 +175,7 @@ int MAIN(int argc, char** argv) {
 
     ui::QtRegistry registry;
     fontsReady();
-    const auto window = ui::buildWinMain(registry, setup);
+    const auto window = ui::buildWinMain(registry, std::move(setup));
     ui::showWinMain(*window);
     QApplication::exec();
     return 0;

@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QSet>
 #include <QShortcut>
 
 #include <cstdio>
@@ -34,6 +35,34 @@ MainWindow::MainWindow(const QColor& back)
     insert->setContext(Qt::ApplicationShortcut);
     connect(insert, &QShortcut::activated, this,
             [] { LineBox::setInsertToggle(!LineBox::insertToggle()); });
+}
+
+void MainWindow::setLateControls(std::function<void()> build) {
+    m_lateControls = std::move(build);
+}
+
+void MainWindow::makeLateControls() {
+    if (!m_lateControls)
+        return;
+    // Taken out first: the build looks controls up, which must not start it again.
+    const std::function<void()> build = std::move(m_lateControls);
+    m_lateControls = nullptr;
+    QSet<QObject*> earlier;
+    for (QObject* child : children())
+        earlier.insert(child);
+    build();
+    if (!isVisible())
+        return;
+    for (QObject* child : children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (control && !control->isWindow() && !earlier.contains(child))
+            control->show();
+    }
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+    makeLateControls();
+    return QWidget::focusNextPrevChild(next);
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {

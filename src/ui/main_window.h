@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QWidget>
 
+#include <functional>
+
 namespace quillet::widgets {
 class BalloonTips;
 }
@@ -24,12 +26,22 @@ public:
     // The window's one tooltip control.
     widgets::BalloonTips& tips() const { return *m_tips; }
 
+    // The controls the first frame does not show are made by build on first need: before
+    // the window grows, when the keyboard focus moves along the tab chain, or when a
+    // handler names one of them (makeLateControls). Made on a shown window, they are shown
+    // at once, in the same event-loop turn, so no frame paints them half-made.
+    void setLateControls(std::function<void()> build);
+    bool hasLateControls() const { return static_cast<bool>(m_lateControls); }
+    void makeLateControls();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QColor m_back;
+    std::function<void()> m_lateControls;
     widgets::BalloonTips* m_tips;
 };
 

@@ -145,7 +145,15 @@ QWidget* QtRegistry::control(Name window, Name name) const {
 }
 
 QtRegistry::Entry* QtRegistry::find(Name window, Name control) const {
-    const auto it = m_controls.find(controlKey(window, control));
+    const std::string key = controlKey(window, control);
+    auto it = m_controls.find(key);
+    // A control not made yet is made with the rest of the window's late ones.
+    if (it == m_controls.end()) {
+        if (auto* w = qobject_cast<MainWindow*>(this->window(window)); w && w->hasLateControls()) {
+            w->makeLateControls();
+            it = m_controls.find(key);
+        }
+    }
     if (it == m_controls.end()) {
         qWarning("No control %.*s of window %.*s", static_cast<int>(control.size()), control.data(),
                  static_cast<int>(window.size()), window.data());
@@ -378,8 +386,12 @@ int QtRegistry::height(Name window) {
 }
 
 void QtRegistry::setHeight(Name window, int height) {
-    if (QWidget* w = this->window(window))
-        w->setFixedSize(w->width(), height);
+    QWidget* w = this->window(window);
+    if (!w)
+        return;
+    if (auto* main = qobject_cast<MainWindow*>(w); main && height > w->height())
+        main->makeLateControls();
+    w->setFixedSize(w->width(), height);
 }
 
 int QtRegistry::width(Name window) {

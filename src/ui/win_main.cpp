@@ -96,19 +96,31 @@ void pad(WindowBuilder& w, const std::array<PadKey, N>& keys, std::string_view p
                  QRect(keys[i].x, y, keys[i].width, height), look, {}, keys[i].caption);
 }
 
-void extraPanel(WindowBuilder& w, const WindowSetup& setup) {
+void extraPanel(WindowBuilder& w, WindowSetup& setup) {
     const QFont listFont = controlFont(QStringLiteral("Arial"), 9);
     w.button("cmdMem", QRect(7, kSecondRowY, 21, 21), flatLook(setup.buttonFace), "MEM", {},
              QStringLiteral("Занести результат в память"));
     w.list("cboMem", QRect(30, kSecondRowY, 120, 0), 200, listFont, {}, false,
            QStringLiteral("Вставить значения из памяти"));
-    w.list("cboConst", QRect(155, kSecondRowY, 170, 0), 250, listFont, setup.constants, true,
-           QStringLiteral("Вставить собственное выражение"));
+    w.list("cboConst", QRect(155, kSecondRowY, 170, 0), 250, listFont, std::move(setup.constants),
+           true, QStringLiteral("Вставить собственное выражение"));
     w.spinner("spnPrec", QRect(330, kSecondRowY, 40, 21),
               controlFont(QStringLiteral("Courier"), 10, true), 2,
               QStringLiteral("Точность вычислений"));
     w.button("cmdLog", QRect(382, kSecondRowY, 21, 21), flatLook(setup.buttonFace), "LOG", {},
              QStringLiteral("Просмотреть журнал расчетов"));
+}
+
+void lowerPanels(WindowBuilder& w, WindowSetup& setup) {
+    extraPanel(w, setup);
+    pad(w, kFunctionPad, kFunctionKeyPrefix, kFunctionPadY, kFunctionKeyHeight,
+        padLook(true, controlFont(QStringLiteral("Arial"), 8, true)));
+    EditBox* log = w.editBox(
+        "Edit1",
+        QRect(kLeftMargin, kLogPanelTop, kWindowWidth - 10, kLogPanelHeight - kLogPanelTop - 10),
+        controlFont(QStringLiteral("Arial"), 9), 64738, setup.logHeading);
+    // The panel has no tip: a screen reader names it by its heading's first words.
+    log->setAccessibleName(QStringLiteral("Журнал расчетов"));
 }
 
 } // namespace
@@ -140,7 +152,7 @@ WindowSetup setupFrom(const values::ProgramValues& v) {
     return setup;
 }
 
-std::unique_ptr<MainWindow> buildWinMain(QtRegistry& registry, const WindowSetup& setup) {
+std::unique_ptr<MainWindow> buildWinMain(QtRegistry& registry, WindowSetup setup) {
     // The classic style draws the sunken three-dimensional borders of the program's
     // boxes, lists and spinner, whatever the desktop's style.
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
@@ -160,20 +172,19 @@ std::unique_ptr<MainWindow> buildWinMain(QtRegistry& registry, const WindowSetup
     inputRow(w, setup);
     pad(w, kCharacterPad, kCharacterKeyPrefix, kCharacterPadY, kCharacterKeyHeight,
         padLook(false, controlFont(QStringLiteral("Courier"), 10, true)));
-    extraPanel(w, setup);
-    pad(w, kFunctionPad, kFunctionKeyPrefix, kFunctionPadY, kFunctionKeyHeight,
-        padLook(true, controlFont(QStringLiteral("Arial"), 8, true)));
-    EditBox* log = w.editBox(
-        "Edit1",
-        QRect(kLeftMargin, kLogPanelTop, kWindowWidth - 10, kLogPanelHeight - kLogPanelTop - 10),
-        controlFont(QStringLiteral("Arial"), 9), 64738, setup.logHeading);
-    // The panel has no tip: a screen reader names it by its heading's first words.
-    log->setAccessibleName(QStringLiteral("Журнал расчетов"));
     LBLBOX(w, "lblW", 0, 0, kLogPanelHeight - 1, kWindowWidth - 1, 1, {kWhite, kBlack});
-
     wireEvents(registry);
     registry.setFocus(kWinMain, "txtCalc");
     window->tips().setColors(setup.back, kTipText);
+
+    // The two panels below the first frame: made when first needed, after the character
+    // pad in creation order and so in tab order, under the frame.
+    window->setLateControls([&registry, main = window.get(), late = std::move(setup)]() mutable {
+        WindowBuilder panels(registry, kWinMain, *main);
+        lowerPanels(panels, late);
+        for (const char* edge : {"lblW1", "lblW2", "lblW3", "lblW4"})
+            registry.control(kWinMain, edge)->raise();
+    });
     return window;
 }
 

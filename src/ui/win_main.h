@@ -32,9 +32,10 @@ struct WindowSetup {
 WindowSetup setupFrom(const values::ProgramValues& v);
 
 // Defines WinMain, creates its controls in order, wires them to their routines, focuses
-// txtCalc and colours the tooltips; the window is not shown yet. The registry must outlive
-// it.
-std::unique_ptr<MainWindow> buildWinMain(QtRegistry& registry, const WindowSetup& setup);
+// txtCalc and colours the tooltips; the window is not shown yet. The controls below the
+// first frame (the extra and log panels) are made on first need, with the setup's
+// constants and heading. The registry must outlive the window.
+std::unique_ptr<MainWindow> buildWinMain(QtRegistry& registry, WindowSetup setup);
 
 // Shows WinMain normally and activates it; the focus stays in txtCalc.
 void showWinMain(MainWindow& window);

@@ -55,7 +55,7 @@ public:
     // droppedHeight; the closed field takes the height its font needs. The first item
     // is selected when selectFirst is set, none otherwise.
     DropList* list(std::string_view name, const QRect& rect, int droppedHeight, const QFont& font,
-                   const std::vector<std::string>& items, bool selectFirst, const QString& tip);
+                   std::vector<std::string> items, bool selectFirst, const QString& tip);
 
     // The precision spinner, showing value.
     PrecisionSpinner* spinner(std::string_view name, const QRect& rect, const QFont& font,

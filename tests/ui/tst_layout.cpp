@@ -133,17 +133,33 @@ private slots:
         QCOMPARE(f.focused(), f.input());
     }
 
-    void controlTableInCreationOrder() {
-        const std::vector<Row> rows = controlTable();
+    QList<QWidget*> controls() const {
         QList<QWidget*> children;
         for (QObject* child : f.window->children())
             if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow())
                 children.push_back(w);
+        return children;
+    }
+
+    void controlTableInCreationOrder() {
+        // The first frame's controls only: the title strip, the input row, the character
+        // pad and the frame; the panels below come when the window first grows.
+        const std::vector<Row> rows = controlTable();
+        const QList<QWidget*> first = controls();
+        QCOMPARE(first.size(), qsizetype(33));
+        for (qsizetype i = 0; i < first.size(); ++i) {
+            const Row& row = rows[std::size_t(i < 29 ? i : i + 18)];
+            QVERIFY2(first[i] == f.control(row.name.toStdString()), qPrintable(row.name));
+            QVERIFY2(first[i]->isVisible(), qPrintable(row.name));
+        }
+        f.registry->setHeight("WinMain", 135);
+        const QList<QWidget*> children = controls();
         QCOMPARE(children.size(), qsizetype(51));
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const Row& row = rows[i];
             QWidget* w = f.control(row.name.toStdString());
             QVERIFY2(w == children[qsizetype(i)], qPrintable(row.name));
+            QVERIFY2(w->isVisible(), qPrintable(row.name));
             QCOMPARE(kindOf(w), row.kind);
             QRect expected = row.rect;
             if (expected.height() < 0)
@@ -153,7 +169,15 @@ private slots:
         QCOMPARE(f.control("cboMem")->height(), f.control("cboMem")->sizeHint().height());
     }
 
+    // Also while the panels below are still to be made: Tab goes on into them.
     void tabOrderIsCreationOrder() {
+        QList<QWidget*> walked;
+        QWidget* w = f.input();
+        for (int i = 0; i < 44; ++i) {
+            walked << w;
+            QTest::keyClick(w, Qt::Key_Tab);
+            w = f.focused();
+        }
         QStringList expected;
         for (const Row& row : controlTable())
             if (f.control(row.name.toStdString())->focusPolicy() & Qt::TabFocus)
@@ -163,15 +187,18 @@ private slots:
         for (const Row& row : controlTable())
             names.insert(f.control(row.name.toStdString()), row.name);
         QStringList chain;
-        QWidget* w = f.input();
-        for (int i = 0; i < expected.size(); ++i) {
-            chain << names.value(w, QStringLiteral("?"));
-            QTest::keyClick(w, Qt::Key_Tab);
-            w = f.focused();
-        }
+        for (QWidget* step : walked)
+            chain << names.value(step, QStringLiteral("?"));
         // The chain starts at txtCalc and comes round to it.
         const qsizetype start = expected.indexOf("txtCalc");
         QCOMPARE(chain, expected.mid(start) + expected.first(start));
+
+        // Backwards from the first control the chain comes round to the log panel.
+        f.build();
+        QWidget* first = f.control(expected.first().toStdString());
+        first->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(first, Qt::Key_Backtab);
+        QCOMPARE(f.focused(), f.control(expected.last().toStdString()));
     }
 
     void fontsAndTexts_data() {
