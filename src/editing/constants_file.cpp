@@ -11,13 +11,14 @@ void createDefaultConstants(const std::string& path) {
     platform::createIfMissing(path, kDefaultConstants);
 }
 
-std::vector<std::string> splitConstants(std::string_view content, std::string_view lineEnd) {
+std::vector<ItemPlace> constantPlaces(std::string_view content, std::string_view lineEnd) {
     constexpr char kEndOfFile = 26;
     if (!content.empty() && content.back() == kEndOfFile)
         content.remove_suffix(1);
-    std::vector<std::string> items;
-    auto add = [&items](std::string_view item) {
-        items.emplace_back(item.substr(0, item.find('\0')));
+    std::vector<ItemPlace> places;
+    auto add = [&places, content](std::size_t from, std::size_t to) {
+        const std::size_t nul = content.substr(from, to - from).find('\0');
+        places.push_back({from, nul == std::string_view::npos ? to - from : nul});
     };
     char quote = 0;
     std::size_t start = 0;
@@ -30,12 +31,19 @@ std::vector<std::string> splitConstants(std::string_view content, std::string_vi
         } else if (c == '"' || c == '\'') {
             quote = c;
         } else if (c == lineEnd.front() && content.compare(i, lineEnd.size(), lineEnd) == 0) {
-            add(content.substr(start, i - start));
+            add(start, i);
             i += lineEnd.size() - 1;
             start = i + 1;
         }
     }
-    add(content.substr(start));
+    add(start, n);
+    return places;
+}
+
+std::vector<std::string> splitConstants(std::string_view content, std::string_view lineEnd) {
+    std::vector<std::string> items;
+    for (const ItemPlace& place : constantPlaces(content, lineEnd))
+        items.emplace_back(content.substr(place.offset, place.size));
     return items;
 }
 
@@ -53,9 +61,8 @@ ConstantsText constantsText(std::string bytes) {
     return {std::move(bytes), lfOnly ? std::string_view("\n") : std::string_view("\r\n")};
 }
 
-std::vector<std::string> readConstants(const std::string& path) {
-    ConstantsText text = constantsText(platform::readWholeFile(path).value_or(std::string{}));
-    return splitConstants(text.content, text.lineEnd);
+ConstantsText readConstants(const std::string& path) {
+    return constantsText(platform::readWholeFile(path).value_or(std::string{}));
 }
 
 } // namespace quillet::editing

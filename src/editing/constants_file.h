@@ -3,6 +3,7 @@
 // once at start-up into the constants list.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,10 +18,19 @@ inline constexpr std::string_view kDefaultConstants =
 // is never touched.
 void createDefaultConstants(const std::string& path);
 
+// Where an item lies in the content it was split from.
+struct ItemPlace {
+    std::size_t offset;
+    std::size_t size;
+};
+
 // Splits a file's content into items: lineEnd (CR LF in the program's own files) separates
 // them except inside a section quoted with '"' or '\'' (an unclosed quote runs to the end);
 // a final Ctrl+Z is dropped; a NUL ends its item's text. Empty items count; there is always
-// at least one.
+// at least one. The places cost two numbers an item, whatever the items hold.
+std::vector<ItemPlace> constantPlaces(std::string_view content,
+                                      std::string_view lineEnd = "\r\n");
+// The same items as texts of their own.
 std::vector<std::string> splitConstants(std::string_view content,
                                         std::string_view lineEnd = "\r\n");
 
@@ -30,11 +40,12 @@ std::vector<std::string> splitConstants(std::string_view content,
 // cp1251 lacks becomes "?"); with LF as its line end when it holds no CR LF at all.
 struct ConstantsText {
     std::string content;
-    std::string_view lineEnd;
+    std::string_view lineEnd = "\r\n";
 };
 ConstantsText constantsText(std::string bytes);
 
-// The items of the file; one empty item when it cannot be read.
-std::vector<std::string> readConstants(const std::string& path);
+// The file's content, read and decoded but not yet split; empty when it cannot be read,
+// which splits into one empty item.
+ConstantsText readConstants(const std::string& path);
 
 } // namespace quillet::editing

@@ -1,8 +1,10 @@
 // File: text_list_model.h
-// The items of a drop-down list, kept as the cp1251 bytes they came as and turned into
-// QStrings only when a view asks: a list of a hundred thousand constants costs no
-// conversion at start-up.
+// The items of a drop-down list, kept as places in the cp1251 bytes they came in and turned
+// into QStrings only when a view asks: a list of a hundred thousand constants costs no
+// conversion and no text of its own per item.
 #pragma once
+
+#include "editing/constants_file.h"
 
 #include <QAbstractListModel>
 
@@ -15,7 +17,9 @@ class TextListModel : public QAbstractListModel {
     Q_OBJECT
 
 public:
-    explicit TextListModel(std::vector<std::string> items, QObject* parent = nullptr);
+    // One row for each place in text.
+    explicit TextListModel(std::string text = {}, std::vector<editing::ItemPlace> rows = {},
+                           QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -25,7 +29,8 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
 private:
-    std::vector<std::string> m_items;
+    std::string m_text; // a row's new text is added at the end
+    std::vector<editing::ItemPlace> m_rows;
 };
 
 } // namespace quillet::ui

@@ -100,10 +100,13 @@ void extraPanel(WindowBuilder& w, WindowSetup& setup) {
     const QFont listFont = controlFont(QStringLiteral("Arial"), 9);
     w.button("cmdMem", QRect(7, kSecondRowY, 21, 21), flatLook(setup.buttonFace), "MEM", {},
              QStringLiteral("Занести результат в память"));
-    w.list("cboMem", QRect(30, kSecondRowY, 120, 0), 200, listFont, {}, false,
+    w.list("cboMem", QRect(30, kSecondRowY, 120, 0), 200, listFont, {}, {}, false,
            QStringLiteral("Вставить значения из памяти"));
-    w.list("cboConst", QRect(155, kSecondRowY, 170, 0), 250, listFont, std::move(setup.constants),
-           true, QStringLiteral("Вставить собственное выражение"));
+    std::vector<editing::ItemPlace> constants =
+        editing::constantPlaces(setup.constants.content, setup.constants.lineEnd);
+    w.list("cboConst", QRect(155, kSecondRowY, 170, 0), 250, listFont,
+           std::move(setup.constants.content), std::move(constants), true,
+           QStringLiteral("Вставить собственное выражение"));
     w.spinner("spnPrec", QRect(330, kSecondRowY, 40, 21),
               controlFont(QStringLiteral("Courier"), 10, true), 2,
               QStringLiteral("Точность вычислений"));

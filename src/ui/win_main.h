@@ -3,6 +3,7 @@
 // the event table, and the frame routine LBLBOX.
 #pragma once
 
+#include "editing/constants_file.h"
 #include "ui/main_window.h"
 #include "ui/qt_registry.h"
 #include "values/program_values.h"
@@ -22,7 +23,7 @@ class WindowBuilder;
 // What the start-up hands to the build, from the program-wide values. Texts are cp1251.
 struct WindowSetup {
     std::string title;                      // cNameApp
-    std::vector<std::string> constants{""}; // cboConst's items, item 1 selected
+    editing::ConstantsText constants;       // cboConst's items, item 1 selected
     std::string logHeading;                 // Edit1's first text, CR LF line ends
     QColor back;                            // row 2 of aClr: window and tooltips
     QColor buttonFace;                      // ClrBut: the four tool buttons

@@ -114,13 +114,14 @@ LineBox* WindowBuilder::textBox(std::string_view name, const QRect& rect, const 
 }
 
 DropList* WindowBuilder::list(std::string_view name, const QRect& rect, int droppedHeight,
-                              const QFont& font, std::vector<std::string> items,
-                              bool selectFirst, const QString& tip) {
+                              const QFont& font, std::string text,
+                              std::vector<editing::ItemPlace> items, bool selectFirst,
+                              const QString& tip) {
     auto* control = new DropList(droppedHeight, &m_window);
     control->setFont(font);
     // A constants file may hold a hundred thousand lines: items converted only when shown,
     // rows of one height, and a size that does not measure every item.
-    control->setModel(new TextListModel(std::move(items), control));
+    control->setModel(new TextListModel(std::move(text), std::move(items), control));
     if (auto* view = qobject_cast<QListView*>(control->view()))
         view->setUniformItemSizes(true);
     control->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -4,6 +4,7 @@
 // values raise no events. Tooltips go to the window's one tooltip control.
 #pragma once
 
+#include "editing/constants_file.h"
 #include "ui/main_window.h"
 #include "ui/qt_registry.h"
 #include "widgets/owner_button.h"
@@ -52,10 +53,12 @@ public:
                      const QString& tip);
 
     // A drop-down list of rect's width whose height with the list dropped is
-    // droppedHeight; the closed field takes the height its font needs. The first item
-    // is selected when selectFirst is set, none otherwise.
+    // droppedHeight; the closed field takes the height its font needs. Its items are the
+    // places in text (cp1251); the first is selected when selectFirst is set, none
+    // otherwise.
     DropList* list(std::string_view name, const QRect& rect, int droppedHeight, const QFont& font,
-                   std::vector<std::string> items, bool selectFirst, const QString& tip);
+                   std::string text, std::vector<editing::ItemPlace> items, bool selectFirst,
+                   const QString& tip);
 
     // The precision spinner, showing value.
     PrecisionSpinner* spinner(std::string_view name, const QRect& rect, const QFont& font,

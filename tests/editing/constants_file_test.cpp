@@ -94,7 +94,8 @@ TEST(ConstantsFile, DefaultCreatedOnlyWhenMissing) {
         EXPECT_EQ(platform::readWholeFile(path), existing);
     }
     fs::remove_all(dir);
-    EXPECT_EQ(readConstants(path), Items{""}); // unreadable: one empty item
+    const ConstantsText unreadable = readConstants(path);
+    EXPECT_EQ(splitConstants(unreadable.content, unreadable.lineEnd), Items{""}); // one empty item
 }
 
 } // namespace

@@ -24,9 +24,8 @@ public:
         window.reset();
         registry = std::make_unique<ui::QtRegistry>();
         ui::WindowSetup setup = ui::setupFrom(values::makeProgramValues("/opt/quillet/quillet"));
-        setup.constants.clear();
-        for (const std::string& c : constants)
-            setup.constants.push_back(platform::utf8ToCp1251(c));
+        for (std::size_t i = 0; i < constants.size(); ++i)
+            setup.constants.content += (i > 0 ? "\r\n" : "") + platform::utf8ToCp1251(constants[i]);
         setup.logHeading = platform::utf8ToCp1251("Журнал расчетов 18.12.2026 года\r\n\r\n");
         window = ui::buildWinMain(*registry, setup);
         ui::showWinMain(*window);
