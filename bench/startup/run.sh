@@ -5,11 +5,13 @@
 #
 #   bench/startup/run.sh [executable] [rounds]     (defaults: build/quillet, 21)
 #
-# Each round starts every case once, interleaved (mapwait.c): the time from exec to the first
+# Each round starts every case once, interleaved, in an order that turns from round to round
+# (mapwait.c): the time from exec to the first
 # MapNotify of its top-level window, the time to its first painted frame (more than one
 # colour), and VmRSS one second later. Cases: the calculator with the default const.txt, the
 # bare window (bare_window.cpp), the calculator with a 100,000-line const.txt. The table gives
-# the medians of the per-round ratios to the bare window of the same round.
+# the medians of the per-round ratios to the bare window of the same round. With
+# QUILLET_BENCH_RAW=folder the figures of every round are kept there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 exe=$(realpath "${1:-$here/../../build/quillet}")
@@ -58,12 +60,17 @@ for wm in none openbox; do # warm the page cache and the font cache; not counted
         : >"$root/$wm-$c.txt"
     done
 done
+# Each round starts at another case and another display, so that no case always comes
+# right after the same one.
+wms=(none openbox)
 for i in $(seq "$rounds"); do
-    for wm in none openbox; do
-        for c in "${cases[@]}"; do measure "$wm" "$c"; done
+    for w in 0 1; do
+        wm=${wms[(i + w) % 2]}
+        for k in 0 1 2; do measure "$wm" "${cases[(i + k) % 3]}"; done
     done
     printf '\r%d/%d rounds' "$i" "$rounds" >&2
 done
+[ -z "${QUILLET_BENCH_RAW:-}" ] || cp "$root"/*-*.txt "$QUILLET_BENCH_RAW"/
 echo >&2
 
 # median of column col of the per-round ratios case / bare

@@ -4,6 +4,7 @@
 // with a single name, so that no link, hard or symbolic, can turn a write to another file.
 #include "platform/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -45,15 +46,20 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     const int fd = openRegular(path, O_RDONLY);
     if (fd < 0)
         return std::nullopt;
+    // Read straight into the text, sized from the file's size and grown when the file
+    // grows while being read.
     std::string content;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0)
-        content.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[1 << 16];
+    const std::size_t expected =
+        ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    content.resize(std::max<std::size_t>(expected + 1, 1 << 12));
+    std::size_t filled = 0;
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (filled == content.size())
+            content.resize(content.size() * 2);
+        const ssize_t got = ::read(fd, content.data() + filled, content.size() - filled);
         if (got > 0) {
-            content.append(buffer, static_cast<std::size_t>(got));
+            filled += static_cast<std::size_t>(got);
         } else if (got == 0) {
             break;
         } else if (errno != EINTR) {
@@ -62,6 +68,7 @@ std::optional<std::string> readWholeFile(const std::string& path) {
         }
     }
     ::close(fd);
+    content.resize(filled);
     return content;
 }
 
