@@ -25,6 +25,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -170,7 +171,11 @@ int MAIN(int argc, char** argv) {
     }
 
     ui::WindowSetup setup = ui::setupFrom(v);
-    setup.constants = editing::readConstants(v.FileConst);
+    // The file is read now, on a thread of its own; the constants list wants its items only
+    // when it is made, after the first frame.
+    auto constants = std::make_shared<std::future<editing::ConstantsText>>(
+        std::async(std::launch::async, editing::readConstants, v.FileConst));
+    setup.constants = [constants] { return constants->get(); };
     setup.logHeading = log::panelHeading(platform::dateText(platform::now()));
 
     ui::QtRegistry registry;

@@ -102,10 +102,11 @@ void extraPanel(WindowBuilder& w, WindowSetup& setup) {
              QStringLiteral("Занести результат в память"));
     w.list("cboMem", QRect(30, kSecondRowY, 120, 0), 200, listFont, {}, {}, false,
            QStringLiteral("Вставить значения из памяти"));
-    std::vector<editing::ItemPlace> constants =
-        editing::constantPlaces(setup.constants.content, setup.constants.lineEnd);
+    editing::ConstantsText constants = setup.constants();
+    std::vector<editing::ItemPlace> items =
+        editing::constantPlaces(constants.content, constants.lineEnd);
     w.list("cboConst", QRect(155, kSecondRowY, 170, 0), 250, listFont,
-           std::move(setup.constants.content), std::move(constants), true,
+           std::move(constants.content), std::move(items), true,
            QStringLiteral("Вставить собственное выражение"));
     w.spinner("spnPrec", QRect(330, kSecondRowY, 40, 21),
               controlFont(QStringLiteral("Courier"), 10, true), 2,

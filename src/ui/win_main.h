@@ -10,6 +10,7 @@
 
 #include <QColor>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,7 +24,8 @@ class WindowBuilder;
 // What the start-up hands to the build, from the program-wide values. Texts are cp1251.
 struct WindowSetup {
     std::string title;                      // cNameApp
-    editing::ConstantsText constants;       // cboConst's items, item 1 selected
+    // cboConst's items, item 1 selected: asked for once, when the list is made.
+    std::function<editing::ConstantsText()> constants = [] { return editing::ConstantsText{}; };
     std::string logHeading;                 // Edit1's first text, CR LF line ends
     QColor back;                            // row 2 of aClr: window and tooltips
     QColor buttonFace;                      // ClrBut: the four tool buttons

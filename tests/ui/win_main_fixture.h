@@ -24,8 +24,10 @@ public:
         window.reset();
         registry = std::make_unique<ui::QtRegistry>();
         ui::WindowSetup setup = ui::setupFrom(values::makeProgramValues("/opt/quillet/quillet"));
+        editing::ConstantsText text;
         for (std::size_t i = 0; i < constants.size(); ++i)
-            setup.constants.content += (i > 0 ? "\r\n" : "") + platform::utf8ToCp1251(constants[i]);
+            text.content += (i > 0 ? "\r\n" : "") + platform::utf8ToCp1251(constants[i]);
+        setup.constants = [text] { return text; };
         setup.logHeading = platform::utf8ToCp1251("Журнал расчетов 18.12.2026 года\r\n\r\n");
         window = ui::buildWinMain(*registry, setup);
         ui::showWinMain(*window);
