@@ -9,6 +9,8 @@ namespace quillet::engine {
 namespace {
 
 constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+constexpr std::uint64_t kPow10Whole[] = {1,      10,      100,      1000,      10000,
+                                         100000, 1000000, 10000000, 100000000, 1000000000};
 constexpr double kTwoTo52 = 4503599627370496.0;
 constexpr double kTwoTo53 = 9007199254740992.0;
 constexpr int kSignificant = 16;
@@ -47,25 +49,16 @@ std::size_t realDigits(double magnitude, int n, char* out) noexcept {
     if (magnitude < kTwoTo52 / scale) {
         const double k = std::nearbyint(magnitude * scale);
         if (k / scale == magnitude) {
-            // Whole 16-byte windows are copied, a few moves each instead of a call: what they
-            // carry past the digits is overwritten next or lies past the text, and k's at
-            // most 16 digits keep every window inside out's kMaxNumberText + 8 bytes.
-            char kd[32] = {};
-            const auto count = static_cast<int>(
-                std::to_chars(kd, kd + 24, static_cast<std::uint64_t>(k)).ptr - kd);
-            char* p = out;
-            if (count <= n) {
-                *p++ = '0';
-            } else {
-                std::memcpy(p, kd, 16);
-                p += count - n;
-            }
+            const auto units = static_cast<std::uint64_t>(k);
+            char* p = std::to_chars(out, out + 24, units / kPow10Whole[n]).ptr;
             if (n > 0) {
                 *p++ = '.';
-                std::memset(p, '0', 16);
-                p += std::max(0, n - count);
-                std::memcpy(p, kd + std::max(0, count - n), 16);
-                p += std::min(count, n);
+                std::uint64_t fraction = units % kPow10Whole[n];
+                for (int i = n - 1; i >= 0; --i) {
+                    p[i] = static_cast<char>('0' + fraction % 10);
+                    fraction /= 10;
+                }
+                p += n;
             }
             return static_cast<std::size_t>(p - out);
         }
