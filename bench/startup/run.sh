@@ -3,20 +3,24 @@
 # Xvfb, without and with a window manager (openbox). Not a test: it prints figures and never
 # fails on them.
 #
-#   bench/startup/run.sh [executable] [rounds]     (defaults: build/quillet, 21)
+#   bench/startup/run.sh [executable] [rounds] [earlier-executable]
+#                                                  (defaults: build/quillet, 21, none)
 #
 # Each round starts every case once, interleaved, in an order that turns from round to round
 # (mapwait.c): the time from exec to the first
 # MapNotify of its top-level window, the time to its first painted frame (more than one
 # colour), and VmRSS one second later. Cases: the calculator with the default const.txt, the
 # bare window (bare_window.cpp), the calculator with a 100,000-line const.txt. The table gives
-# the medians of the per-round ratios to the bare window of the same round. With
-# QUILLET_BENCH_RAW=folder the figures of every round are kept there.
+# the medians of the per-round ratios to the bare window of the same round. An earlier build,
+# when given, runs as two more cases in the same rounds, so that before and after come from
+# one run. With QUILLET_BENCH_RAW=folder the figures of every round are kept there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 exe=$(realpath "${1:-$here/../../build/quillet}")
 rounds=${2:-21}
+earlier=${3:+$(realpath "$3")}
 [ -x "$exe" ] || { echo "no executable at $exe" >&2; exit 2; }
+[ -z "$earlier" ] || [ -x "$earlier" ] || { echo "no executable at $3" >&2; exit 2; }
 
 root=$(mktemp -d /tmp/quillet-bench.XXXXXX)
 errors=()
@@ -33,15 +37,21 @@ g++ -O2 -fPIC -std=c++20 -o "$root/bare" "$here/bare_window.cpp" \
 start_display display_bare && start_display display_wm wm || exit 2
 export QT_QPA_PLATFORM=xcb
 
-mkdir "$root/plain" "$root/big"
-cp "$exe" "$root/plain/quillet"
-cp "$exe" "$root/big/quillet"
 awk 'BEGIN { for (i = 1; i <= 100000; i++) printf "%d*Sin(Pi/%d)\r\n", i, i % 7 + 1 }' \
-    >"$root/big/const.txt"
-
-declare -A cmd=([calculator]="$root/plain/quillet" [bare]="$root/bare"
-                [calculator+100k]="$root/big/quillet")
-cases=(calculator bare calculator+100k)
+    >"$root/const-100k.txt"
+declare -A cmd=([bare]="$root/bare")
+cases=(bare)
+calculator_cases() { # name executable: the program with the default and the long const.txt
+    mkdir "$root/$1" "$root/$1+100k"
+    cp "$2" "$root/$1/quillet"
+    cp "$2" "$root/$1+100k/quillet"
+    cp "$root/const-100k.txt" "$root/$1+100k/const.txt"
+    cmd[$1]=$root/$1/quillet
+    cmd[$1+100k]=$root/$1+100k/quillet
+    cases+=("$1" "$1+100k")
+}
+calculator_cases calculator "$exe"
+[ -z "$earlier" ] || calculator_cases earlier "$earlier"
 declare -A displays=([none]=$display_bare [openbox]=$display_wm)
 
 measure() { # wm case -> appends "map paint kb" to $root/<wm>-<case>.txt
@@ -66,7 +76,7 @@ wms=(none openbox)
 for i in $(seq "$rounds"); do
     for w in 0 1; do
         wm=${wms[(i + w) % 2]}
-        for k in 0 1 2; do measure "$wm" "${cases[(i + k) % 3]}"; done
+        for k in "${!cases[@]}"; do measure "$wm" "${cases[(i + k) % ${#cases[@]}]}"; done
     done
     printf '\r%d/%d rounds' "$i" "$rounds" >&2
 done
@@ -90,7 +100,7 @@ echo "medians of per-round ratios to the bare window ($rounds rounds; goals: map
 echo "first painted frame <= 1.05, memory <= 1.05, the 100,000-line case <= 1.15)"
 printf '%-10s %-16s %8s %12s %8s\n' "wm" case map "first frame" memory
 for wm in none openbox; do
-    for c in calculator calculator+100k; do
+    for c in "${cases[@]:1}"; do
         printf '%-10s %-16s %8s %12s %8s\n' "$wm" "$c" "$(ratio "$wm" "$c" 1)" \
             "$(ratio "$wm" "$c" 2)" "$(ratio "$wm" "$c" 3)"
     done
