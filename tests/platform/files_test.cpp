@@ -199,6 +199,23 @@ TEST_F(Files, OpenCreateAndAppendRules) {
     EXPECT_FALSE(readWholeFile(f));
 }
 
+// A read takes the whole file, whatever size it reported: a large one, and one that says
+// it is empty and is not (the kernel's own files).
+TEST_F(Files, ReadWholeFileTakesEveryByte) {
+    std::string large;
+    for (int i = 0; large.size() < 300000; ++i)
+        large += std::to_string(i) + "\r\n";
+    const std::string f = path("large");
+    ASSERT_TRUE(File::createNew(f)->append(large));
+    EXPECT_EQ(readWholeFile(f), large);
+    // Some tens of kilobytes, told as 0: read in several steps past the first guess.
+    const std::optional<std::string> maps = readWholeFile("/proc/self/smaps");
+    ASSERT_TRUE(maps);
+    EXPECT_GT(maps->size(), 16384U);
+    EXPECT_TRUE(maps->ends_with('\n'));
+    EXPECT_NE(maps->rfind("VmFlags:"), std::string::npos);
+}
+
 // Nothing but a regular file with one name is read or written: no link leads a write
 // elsewhere, and no pipe or device makes a call wait or read without end.
 TEST_F(Files, OnlyARegularFileWithOneName) {
