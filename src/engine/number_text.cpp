@@ -90,7 +90,7 @@ std::size_t realDigits(double magnitude, int n, char* out) noexcept {
         }
     }
     return static_cast<std::size_t>(
-        std::to_chars(out, out + kMaxNumberText + 8, magnitude, std::chars_format::fixed, n).ptr -
+        std::to_chars(out, out + kNumberTextBuffer - 1, magnitude, std::chars_format::fixed, n).ptr -
         out);
 }
 
@@ -124,7 +124,7 @@ Number roundNumber(Number value, int decimals) noexcept {
     return Number::real(t / scale);
 }
 
-std::size_t writeNumberText(Number rounded, int decimals, char* out) noexcept {
+std::string_view writeNumberText(Number rounded, int decimals, char* buffer) noexcept {
     const int n = clampDecimals(decimals);
     const bool whole = rounded.isWhole();
     const double d = rounded.toDouble();
@@ -134,7 +134,8 @@ std::size_t writeNumberText(Number rounded, int decimals, char* out) noexcept {
                           : d > 9999999999.0 || d < -999999999.0);
     const std::size_t field = (wide ? 20U : 10U) + (n > 0 ? static_cast<std::size_t>(n) + 1 : 0U);
 
-    char digits[kMaxNumberText + 8];
+    // The digits go in after a place for the sign, so that no copy follows.
+    char* const digits = buffer + 1;
     std::size_t length = 0;
     bool negative = false;
     if (finite && whole) {
@@ -154,28 +155,24 @@ std::size_t writeNumberText(Number rounded, int decimals, char* out) noexcept {
         negative = std::signbit(d);
         length = realDigits(std::fabs(d), n, digits);
     }
-    if (!finite || length > field) {
-        std::memset(out, '*', field);
-        return field;
-    }
     // A text whose digits are all zero carries no sign.
-    const bool sign = negative && std::any_of(digits, digits + length,
-                                              [](char c) { return c >= '1' && c <= '9'; });
-    if (sign && length + 1 > field) {
-        std::memset(out, '*', field);
-        return field;
+    const bool sign = finite && negative && std::any_of(digits, digits + length, [](char c) {
+                          return c >= '1' && c <= '9';
+                      });
+    if (!finite || length + (sign ? 1 : 0) > field) {
+        std::memset(buffer, '*', field);
+        return {buffer, field};
     }
-    char* p = out;
-    if (sign)
-        *p++ = '-';
-    std::memcpy(p, digits, length);
-    return length + (sign ? 1 : 0);
+    if (sign) {
+        buffer[0] = '-';
+        return {buffer, length + 1};
+    }
+    return {digits, length};
 }
 
 std::string formatNumber(Number value, int decimals) {
-    char text[kMaxNumberText];
-    const std::size_t length = writeNumberText(roundNumber(value, decimals), decimals, text);
-    return std::string(text, length);
+    char buffer[kNumberTextBuffer];
+    return std::string(writeNumberText(roundNumber(value, decimals), decimals, buffer));
 }
 
 } // namespace quillet::engine
