@@ -37,8 +37,21 @@ MainWindow::MainWindow(const QColor& back)
             [] { LineBox::setInsertToggle(!LineBox::insertToggle()); });
 }
 
+MainWindow::~MainWindow() {
+    QAccessible::removeActivationObserver(this);
+}
+
 void MainWindow::setLateControls(std::function<void()> build) {
     m_lateControls = std::move(build);
+    QAccessible::installActivationObserver(this);
+    if (QAccessible::isActive())
+        accessibilityActiveChanged(true);
+}
+
+void MainWindow::accessibilityActiveChanged(bool active) {
+    // Not inside the accessibility bridge's own call: in the next event-loop turn.
+    if (active)
+        QMetaObject::invokeMethod(this, &MainWindow::makeLateControls, Qt::QueuedConnection);
 }
 
 void MainWindow::makeLateControls() {
@@ -47,6 +60,7 @@ void MainWindow::makeLateControls() {
     // Taken out first: the build looks controls up, which must not start it again.
     const std::function<void()> build = std::move(m_lateControls);
     m_lateControls = nullptr;
+    QAccessible::removeActivationObserver(this);
     QSet<QObject*> earlier;
     for (QObject* child : children())
         earlier.insert(child);

@@ -4,6 +4,7 @@
 // is none) ends the process.
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QWidget>
 
@@ -18,18 +19,20 @@ namespace quillet::ui {
 // Ends the process at once with exit code 0; nothing is saved.
 [[noreturn]] void endProcess();
 
-class MainWindow : public QWidget {
+class MainWindow : public QWidget, private QAccessible::ActivationObserver {
     Q_OBJECT
 public:
     explicit MainWindow(const QColor& back);
+    ~MainWindow() override;
 
     // The window's one tooltip control.
     widgets::BalloonTips& tips() const { return *m_tips; }
 
     // The controls the first frame does not show are made by build on first need: before
-    // the window grows, when the keyboard focus moves along the tab chain, or when a
-    // handler names one of them (makeLateControls). Made on a shown window, they are shown
-    // at once, in the same event-loop turn, so no frame paints them half-made.
+    // the window grows, when the keyboard focus moves along the tab chain, when a handler
+    // names one of them (makeLateControls), or as soon as a screen reader is at work, which
+    // lists every control. Made on a shown window, they are shown at once, in the same
+    // event-loop turn, so no frame paints them half-made.
     void setLateControls(std::function<void()> build);
     bool hasLateControls() const { return static_cast<bool>(m_lateControls); }
     void makeLateControls();
@@ -40,6 +43,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void accessibilityActiveChanged(bool active) override;
+
     QColor m_back;
     std::function<void()> m_lateControls;
     widgets::BalloonTips* m_tips;

@@ -169,6 +169,17 @@ private slots:
         QCOMPARE(f.control("cboMem")->height(), f.control("cboMem")->sizeHint().height());
     }
 
+    // A screen reader lists every control, so it gets the panels below at once.
+    void screenReaderGetsEveryControl() {
+        QCOMPARE(controls().size(), qsizetype(33));
+        QAccessible::setActive(true);
+        QTRY_COMPARE(controls().size(), qsizetype(51));
+        QAccessible::setActive(false);
+        for (QWidget* w : controls())
+            QVERIFY(w->isVisible());
+        QCOMPARE(f.window->height(), 80);
+    }
+
     // Also while the panels below are still to be made: Tab goes on into them.
     void tabOrderIsCreationOrder() {
         QList<QWidget*> walked;
