@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace quillet::ui {
 
@@ -51,27 +52,27 @@ void MainWindow::setLateControls(std::function<void()> build) {
 void MainWindow::accessibilityActiveChanged(bool active) {
     // Not inside the accessibility bridge's own call: in the next event-loop turn.
     if (active)
-        QMetaObject::invokeMethod(this, &MainWindow::makeLateControls, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { makeLateControls(); }, Qt::QueuedConnection);
 }
 
-void MainWindow::makeLateControls() {
+bool MainWindow::makeLateControls() {
     if (!m_lateControls)
-        return;
+        return false;
     // Taken out first: the build looks controls up, which must not start it again.
-    const std::function<void()> build = std::move(m_lateControls);
-    m_lateControls = nullptr;
+    const std::function<void()> build = std::exchange(m_lateControls, nullptr);
     QAccessible::removeActivationObserver(this);
     QSet<QObject*> earlier;
     for (QObject* child : children())
         earlier.insert(child);
     build();
     if (!isVisible())
-        return;
+        return true;
     for (QObject* child : children()) {
         auto* control = qobject_cast<QWidget*>(child);
         if (control && !control->isWindow() && !earlier.contains(child))
             control->show();
     }
+    return true;
 }
 
 bool MainWindow::focusNextPrevChild(bool next) {

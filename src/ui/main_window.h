@@ -32,10 +32,10 @@ public:
     // the window grows, when the keyboard focus moves along the tab chain, when a handler
     // names one of them (makeLateControls), or as soon as a screen reader is at work, which
     // lists every control. Made on a shown window, they are shown at once, in the same
-    // event-loop turn, so no frame paints them half-made.
+    // event-loop turn, so no frame paints them half-made. makeLateControls is true when
+    // it made them, false when they were made before.
     void setLateControls(std::function<void()> build);
-    bool hasLateControls() const { return static_cast<bool>(m_lateControls); }
-    void makeLateControls();
+    bool makeLateControls();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

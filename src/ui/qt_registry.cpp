@@ -149,10 +149,8 @@ QtRegistry::Entry* QtRegistry::find(Name window, Name control) const {
     auto it = m_controls.find(key);
     // A control not made yet is made with the rest of the window's late ones.
     if (it == m_controls.end()) {
-        if (auto* w = qobject_cast<MainWindow*>(this->window(window)); w && w->hasLateControls()) {
-            w->makeLateControls();
+        if (auto* w = qobject_cast<MainWindow*>(this->window(window)); w && w->makeLateControls())
             it = m_controls.find(key);
-        }
     }
     if (it == m_controls.end()) {
         qWarning("No control %.*s of window %.*s", static_cast<int>(control.size()), control.data(),

@@ -1,6 +1,7 @@
 // File: win_main.cpp
-// WinMain's build sequence: the window, then every control in creation order (the order
-// is also the tab order), the pads and the frame from their tables.
+// WinMain's build sequence: the window and the controls of its first frame (title strip,
+// input row, character pad, frame), then, on first need, the two panels below; creation
+// order is also the tab order. The pads and the frame come from their tables.
 #include "ui/win_main.h"
 
 #include "resources/bitmaps.h"
@@ -14,7 +15,6 @@
 #include "widgets/balloon_tips.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -96,7 +96,7 @@ void pad(WindowBuilder& w, const std::array<PadKey, N>& keys, std::string_view p
                  QRect(keys[i].x, y, keys[i].width, height), look, {}, keys[i].caption);
 }
 
-void extraPanel(WindowBuilder& w, WindowSetup& setup) {
+void extraPanel(WindowBuilder& w, const WindowSetup& setup) {
     const QFont listFont = controlFont(QStringLiteral("Arial"), 9);
     w.button("cmdMem", QRect(7, kSecondRowY, 21, 21), flatLook(setup.buttonFace), "MEM", {},
              QStringLiteral("Занести результат в память"));
@@ -115,7 +115,7 @@ void extraPanel(WindowBuilder& w, WindowSetup& setup) {
              QStringLiteral("Просмотреть журнал расчетов"));
 }
 
-void lowerPanels(WindowBuilder& w, WindowSetup& setup) {
+void lowerPanels(WindowBuilder& w, const WindowSetup& setup) {
     extraPanel(w, setup);
     pad(w, kFunctionPad, kFunctionKeyPrefix, kFunctionPadY, kFunctionKeyHeight,
         padLook(true, controlFont(QStringLiteral("Arial"), 8, true)));
@@ -129,8 +129,9 @@ void lowerPanels(WindowBuilder& w, WindowSetup& setup) {
 
 } // namespace
 
-void LBLBOX(WindowBuilder& window, std::string_view prefix, int top, int left, int bottom,
-            int right, int thickness, const std::pair<QColor, QColor>& colours) {
+std::array<PressLabel*, 4> LBLBOX(WindowBuilder& window, std::string_view prefix, int top,
+                                  int left, int bottom, int right, int thickness,
+                                  const std::pair<QColor, QColor>& colours) {
     struct Edge {
         QRect rect;
         QColor colour;
@@ -142,9 +143,11 @@ void LBLBOX(WindowBuilder& window, std::string_view prefix, int top, int left, i
         {QRect(right, top, thickness, bottom - top + thickness), colours.second},
     }};
     const QFont font = controlFont(QStringLiteral("Arial"), 9);
+    std::array<PressLabel*, 4> labels{};
     for (std::size_t i = 0; i < edges.size(); ++i)
-        window.label(std::string(prefix) + std::to_string(i + 1), edges[i].rect, "", font, kBlack,
-                     edges[i].colour);
+        labels[i] = window.label(std::string(prefix) + std::to_string(i + 1), edges[i].rect, "",
+                                 font, kBlack, edges[i].colour);
+    return labels;
 }
 
 WindowSetup setupFrom(const values::ProgramValues& v) {
@@ -176,18 +179,19 @@ std::unique_ptr<MainWindow> buildWinMain(QtRegistry& registry, WindowSetup setup
     inputRow(w, setup);
     pad(w, kCharacterPad, kCharacterKeyPrefix, kCharacterPadY, kCharacterKeyHeight,
         padLook(false, controlFont(QStringLiteral("Courier"), 10, true)));
-    LBLBOX(w, "lblW", 0, 0, kLogPanelHeight - 1, kWindowWidth - 1, 1, {kWhite, kBlack});
+    const std::array<PressLabel*, 4> frame =
+        LBLBOX(w, "lblW", 0, 0, kLogPanelHeight - 1, kWindowWidth - 1, 1, {kWhite, kBlack});
     wireEvents(registry);
     registry.setFocus(kWinMain, "txtCalc");
     window->tips().setColors(setup.back, kTipText);
 
     // The two panels below the first frame: made when first needed, after the character
     // pad in creation order and so in tab order, under the frame.
-    window->setLateControls([&registry, main = window.get(), late = std::move(setup)]() mutable {
+    window->setLateControls([&registry, main = window.get(), frame, late = std::move(setup)] {
         WindowBuilder panels(registry, kWinMain, *main);
         lowerPanels(panels, late);
-        for (const char* edge : {"lblW1", "lblW2", "lblW3", "lblW4"})
-            registry.control(kWinMain, edge)->raise();
+        for (PressLabel* edge : frame)
+            edge->raise();
     });
     return window;
 }

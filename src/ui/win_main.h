@@ -10,15 +10,16 @@
 
 #include <QColor>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 namespace quillet::ui {
 
+class PressLabel;
 class WindowBuilder;
 
 // What the start-up hands to the build, from the program-wide values. Texts are cp1251.
@@ -45,7 +46,9 @@ void showWinMain(MainWindow& window);
 
 // A frame of four one-line labels prefix + "1" ... "4" (top, left, bottom, right): the
 // first colour for the top and left edges, the second for the bottom and right ones.
-void LBLBOX(WindowBuilder& window, std::string_view prefix, int top, int left, int bottom,
-            int right, int thickness, const std::pair<QColor, QColor>& colours);
+// Returns them in that order.
+std::array<PressLabel*, 4> LBLBOX(WindowBuilder& window, std::string_view prefix, int top,
+                                  int left, int bottom, int right, int thickness,
+                                  const std::pair<QColor, QColor>& colours);
 
 } // namespace quillet::ui
