@@ -8,6 +8,7 @@
 #include "resources/bitmaps.h"
 #include "ui/cp1251_text.h"
 #include "ui/edit_box.h"
+#include "ui/keys.h"
 #include "ui/line_box.h"
 #include "ui/main_window.h"
 #include "ui/static_controls.h"
@@ -100,8 +101,7 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (m_registry.pumping() && event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            if (isEnterKey(static_cast<QKeyEvent*>(event)))
                 return true;
         }
         return QObject::eventFilter(watched, event);
