@@ -1,6 +1,7 @@
 // File: constants_file.h
-// The constants file const.txt: the user's stock expressions, one per CR LF line, read
-// once at start-up into the constants list.
+// The constants file const.txt: the user's stock expressions, one per line (CR LF; LF in a
+// file that holds no CR LF), read at start-up and split into the constants list when that
+// list is made.
 #pragma once
 
 #include <cstddef>

@@ -14,7 +14,6 @@ public:
     // droppedHeight: the height of field and list together while the list is dropped.
     DropList(int droppedHeight, QWidget* parent);
 
-    int droppedHeight() const { return m_droppedHeight; }
 
     void showPopup() override;
 

@@ -18,8 +18,7 @@ class TextListModel : public QAbstractListModel {
 
 public:
     // One row for each place in text.
-    explicit TextListModel(std::string text = {}, std::vector<editing::ItemPlace> rows = {},
-                           QObject* parent = nullptr);
+    TextListModel(std::string text, std::vector<editing::ItemPlace> rows, QObject* parent);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
