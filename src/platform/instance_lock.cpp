@@ -46,10 +46,8 @@ std::string candidate(int which) {
         std::string base = absoluteEnv("TMPDIR");
         return (base.empty() ? "/tmp" : base) + "/quillet-rv-" + std::to_string(::getuid());
     }
-    case 2: {
-        const std::string state = stateHome();
-        return state.empty() ? std::string() : state + "/quillet-rv";
-    }
+    case 2:
+        return programStateFolder();
     default:
         return {};
     }

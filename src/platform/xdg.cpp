@@ -13,11 +13,26 @@
 namespace quillet::platform {
 namespace {
 
-std::string underHome(const char* variable, const char* fallback) {
-    if (std::string folder = absoluteEnv(variable); !folder.empty())
-        return folder;
-    const std::string home = homeFolder();
-    return home.empty() ? std::string() : home + fallback;
+// $HOME when it is an absolute path, else the home folder of the user's account; empty
+// when there is none.
+std::string homeFolder() {
+    if (std::string home = absoluteEnv("HOME"); !home.empty())
+        return home;
+    const struct passwd* user = ::getpwuid(::getuid());
+    return user != nullptr && user->pw_dir != nullptr && user->pw_dir[0] == '/' ? user->pw_dir
+                                                                                : "";
+}
+
+// The program's folder in the base folder variable names, or in fallback under the home.
+std::string programFolder(const char* variable, const char* fallback) {
+    std::string base = absoluteEnv(variable);
+    if (base.empty()) {
+        const std::string home = homeFolder();
+        if (home.empty())
+            return {};
+        base = home + fallback;
+    }
+    return base + "/quillet-rv";
 }
 
 bool isFolder(const std::string& path) {
@@ -32,20 +47,12 @@ std::string absoluteEnv(const char* name) {
     return value != nullptr && value[0] == '/' ? std::string(value) : std::string();
 }
 
-std::string homeFolder() {
-    if (std::string home = absoluteEnv("HOME"); !home.empty())
-        return home;
-    const struct passwd* user = ::getpwuid(::getuid());
-    return user != nullptr && user->pw_dir != nullptr && user->pw_dir[0] == '/' ? user->pw_dir
-                                                                                : "";
+std::string programConfigFolder() {
+    return programFolder("XDG_CONFIG_HOME", "/.config");
 }
 
-std::string configHome() {
-    return underHome("XDG_CONFIG_HOME", "/.config");
-}
-
-std::string stateHome() {
-    return underHome("XDG_STATE_HOME", "/.local/state");
+std::string programStateFolder() {
+    return programFolder("XDG_STATE_HOME", "/.local/state");
 }
 
 bool isInstalledProgram(std::string_view executablePath) {

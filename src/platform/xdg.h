@@ -13,14 +13,10 @@ namespace quillet::platform {
 // XDG rules ignore a relative one.
 std::string absoluteEnv(const char* name);
 
-// $HOME when it is an absolute path, else the home folder of the user's account; empty
-// when there is none.
-std::string homeFolder();
-
-// $XDG_CONFIG_HOME and $XDG_STATE_HOME when absolute, else ~/.config and ~/.local/state;
-// empty without a home folder.
-std::string configHome();
-std::string stateHome();
+// The program's own folder quillet-rv in $XDG_CONFIG_HOME and in $XDG_STATE_HOME (each
+// when absolute, else ~/.config and ~/.local/state); empty without a home folder.
+std::string programConfigFolder();
+std::string programStateFolder();
 
 // True for an installed program: the folder share/quillet-rv lies next to the
 // executable's bin folder, or the executable lies in one of the system's bin folders.

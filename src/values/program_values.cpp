@@ -23,10 +23,10 @@ ProgramValues makeProgramValues(const std::string& executablePath) {
     // desktop keeps a user's settings and records. Without a home they stay unwritable.
     v.installed = platform::isInstalledProgram(executablePath);
     if (v.installed) {
-        const std::string config = platform::configHome();
-        const std::string state = platform::stateHome();
-        v.FileConst = config.empty() ? std::string() : config + "/quillet-rv/const.txt";
-        v.FileLog = state.empty() ? std::string() : state + "/quillet-rv/Quillet.log";
+        const std::string config = platform::programConfigFolder();
+        const std::string state = platform::programStateFolder();
+        v.FileConst = config.empty() ? std::string() : config + "/const.txt";
+        v.FileLog = state.empty() ? std::string() : state + "/Quillet.log";
     }
     v.aClr = {Rgb{255, 255, 255}, Rgb{196, 255, 196}};
     v.ClrBut = {0, 220, 0};
