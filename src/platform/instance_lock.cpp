@@ -6,6 +6,7 @@
 
 #include "platform/xdg.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -37,35 +38,24 @@ int openPrivateFolder(const std::string& path) {
     return fd;
 }
 
-// The candidates in their order; an empty one is skipped.
-std::string candidate(int which) {
-    switch (which) {
-    case 0:
-        return absoluteEnv("XDG_RUNTIME_DIR");
-    case 1: {
-        std::string base = absoluteEnv("TMPDIR");
-        return (base.empty() ? "/tmp" : base) + "/quillet-rv-" + std::to_string(::getuid());
-    }
-    case 2:
-        return programStateFolder();
-    default:
-        return {};
-    }
+// The folders a lock may lie in, in their order; an empty one is skipped. The first, the
+// runtime folder, is the system's to make; the others are made when missing.
+std::array<std::string, 3> candidateFolders() {
+    const std::string temporary = absoluteEnv("TMPDIR");
+    return {absoluteEnv("XDG_RUNTIME_DIR"),
+            (temporary.empty() ? "/tmp" : temporary) + "/quillet-rv-" +
+                std::to_string(::getuid()),
+            programStateFolder()};
 }
 
-constexpr int kCandidates = 3;
-
-// The candidate folder which, made when missing and opened when safe; -1 when it is not.
-int openCandidate(int which, std::string* path) {
-    const std::string folder = candidate(which);
+// Candidate folder number which, made when it may be and opened when safe; -1 when not.
+int openCandidate(const std::array<std::string, 3>& folders, std::size_t which) {
+    const std::string& folder = folders[which];
     if (folder.empty())
         return -1;
     if (which > 0)
         makePrivateFolders(folder);
-    const int fd = openPrivateFolder(folder);
-    if (fd >= 0 && path != nullptr)
-        *path = folder;
-    return fd;
+    return openPrivateFolder(folder);
 }
 
 std::uint64_t fnv1a(std::string_view text) {
@@ -100,12 +90,12 @@ std::string InstanceLock::lockName(std::string_view executablePath) {
 }
 
 std::vector<std::string> InstanceLock::lockFolders() {
+    const std::array<std::string, 3> candidates = candidateFolders();
     std::vector<std::string> folders;
-    for (int which = 0; which < kCandidates; ++which) {
-        std::string path;
-        if (const int fd = openCandidate(which, &path); fd >= 0) {
+    for (std::size_t which = 0; which < candidates.size(); ++which) {
+        if (const int fd = openCandidate(candidates, which); fd >= 0) {
             ::close(fd);
-            folders.push_back(path);
+            folders.push_back(candidates[which]);
         }
     }
     return folders;
@@ -113,8 +103,9 @@ std::vector<std::string> InstanceLock::lockFolders() {
 
 InstanceLock::InstanceLock(std::string_view executablePath) {
     const std::string name = lockName(executablePath);
-    for (int which = 0; which < kCandidates; ++which) {
-        const int folder = openCandidate(which, nullptr);
+    const std::array<std::string, 3> candidates = candidateFolders();
+    for (std::size_t which = 0; which < candidates.size(); ++which) {
+        const int folder = openCandidate(candidates, which);
         if (folder < 0)
             continue;
         const int fd = ::openat(folder, name.c_str(),
@@ -130,14 +121,13 @@ InstanceLock::InstanceLock(std::string_view executablePath) {
         const bool held = errno == EWOULDBLOCK;
         ::close(fd);
         if (held) {
+            // Another copy runs: the locks this one took elsewhere are given up.
             m_outcome = Outcome::HeldElsewhere;
+            for (const int taken : m_fds)
+                ::close(taken);
+            m_fds.clear();
             break;
         }
-    }
-    if (m_outcome == Outcome::HeldElsewhere) {
-        for (const int fd : m_fds)
-            ::close(fd);
-        m_fds.clear();
     }
 }
 
