@@ -16,12 +16,14 @@ namespace quillet::platform {
 namespace {
 
 // The descriptor of a regular file with one name, opened without following a link or
-// waiting; -1 for anything else.
-int openRegular(const std::string& path, int flags, mode_t mode = 0) {
+// waiting; -1 for anything else. status, when given, receives what the check read.
+int openRegular(const std::string& path, int flags, mode_t mode = 0,
+                struct stat* status = nullptr) {
     const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
     if (fd < 0)
         return -1;
-    struct stat st {};
+    struct stat own {};
+    struct stat& st = status != nullptr ? *status : own;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
         ::close(fd);
         return -1;
@@ -43,15 +45,14 @@ bool removeFile(const std::string& path) {
 }
 
 std::optional<std::string> readWholeFile(const std::string& path) {
-    const int fd = openRegular(path, O_RDONLY);
+    struct stat st {};
+    const int fd = openRegular(path, O_RDONLY, 0, &st);
     if (fd < 0)
         return std::nullopt;
     // Read straight into the text, sized from the file's size and grown when the file
     // grows while being read.
     std::string content;
-    struct stat st {};
-    const std::size_t expected =
-        ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    const std::size_t expected = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
     content.resize(std::max<std::size_t>(expected + 1, 1 << 12));
     std::size_t filled = 0;
     for (;;) {
