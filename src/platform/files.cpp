@@ -136,8 +136,7 @@ bool File::sync() {
 }
 
 void createIfMissing(const std::string& path, std::string_view content) {
-    if (exists(path))
-        return;
+    // createNew makes nothing where any name, a dangling link too, already stands.
     auto file = File::createNew(path);
     if (file && !file->append(content)) {
         // A half-written file would stay as it is for good: better none, and the next
