@@ -3,7 +3,6 @@
 #include "calc/expression.h"
 #include "editing/constants_file.h"
 #include "log/calculation_log.h"
-#include "platform/cp1251.h"
 #include "platform/executable.h"
 #include "platform/files.h"
 #include "platform/instance_lock.h"
