@@ -29,9 +29,6 @@ private:
     QTemporaryDir m_dir;
 
     QPlainTextEdit* panel() const { return f.control<QPlainTextEdit>("Edit1"); }
-    std::string value(std::string_view control = "Edit1") const {
-        return f.registry->value("WinMain", control);
-    }
 
     // One successful calculation as the calculate command records it; returns its entry.
     std::string calculate(const std::string& input) {
@@ -69,7 +66,7 @@ private slots:
     void entryLeavesTheUsersCaretViewAndEditsAlone() {
         QFETCH(int, anchor);
         QFETCH(int, position);
-        std::string lines = value();
+        std::string lines = f.value("Edit1");
         for (int i = 0; i < 300; ++i)
             lines += "12:00:00    " + std::to_string(i) + "*2=" + std::to_string(2 * i) + "\r\n";
         f.registry->setValue("WinMain", "Edit1", lines);
@@ -88,18 +85,18 @@ private slots:
         log->verticalScrollBar()->setValue(120);
         const int anchorBefore = cursor.anchor();
         const int positionBefore = cursor.position();
-        const std::string before = value();
+        const std::string before = f.value("Edit1");
         QVERIFY(before.ends_with("\r\nmy note"));
 
         const std::string entry = calculate("2+3");
-        QCOMPARE(value(), before + entry);
+        QCOMPARE(f.value("Edit1"), before + entry);
         QCOMPARE(log->textCursor().anchor(), anchorBefore);
         QCOMPARE(log->textCursor().position(), positionBefore);
         QCOMPARE(log->verticalScrollBar()->value(), 120);
 
         // The entry is the program's, not an edit of the user's to take back.
         QTest::keyClick(log, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(value(), before + entry);
+        QCOMPARE(f.value("Edit1"), before + entry);
     }
 
     void appendValueSetsTheJoinedText_data() {
@@ -127,7 +124,7 @@ private slots:
         const std::string name = control.toStdString();
         f.registry->setValue("WinMain", name, start.toStdString());
         f.registry->appendValue("WinMain", name, added.toStdString());
-        QCOMPARE(value(name), stored.toStdString());
+        QCOMPARE(f.value(name), stored.toStdString());
     }
 
     void longLineWrapsAnywhereOnlyWhileItIsThere() {

@@ -82,8 +82,6 @@ private:
         }
     }
 
-    std::string value(std::string_view control) { return f.registry->value("WinMain", control); }
-
 private slots:
     void init() {
         f.build();
@@ -123,7 +121,7 @@ private slots:
                              quillet::platform::utf8ToCp1251(written.toStdString()));
         QCOMPARE(f.input()->text(), stored);
         QCOMPARE(f.input()->cursorPosition(), 0);
-        QCOMPARE(value("txtCalc"), quillet::platform::utf8ToCp1251(stored.toStdString()));
+        QCOMPARE(f.value("txtCalc"), quillet::platform::utf8ToCp1251(stored.toStdString()));
     }
 
     void equalTextDoesNothing() {
@@ -139,16 +137,16 @@ private slots:
     void programTextIsNotLimited() {
         const std::string longText(500, '1');
         f.registry->setValue("WinMain", "txtCalc", longText);
-        QCOMPARE(value("txtCalc"), longText);
+        QCOMPARE(f.value("txtCalc"), longText);
     }
 
     void editBoxKeepsTextsWithCrLf() {
         auto* log = f.control<QPlainTextEdit>("Edit1");
-        QCOMPARE(value("Edit1"),
+        QCOMPARE(f.value("Edit1"),
                  quillet::platform::utf8ToCp1251("Журнал расчетов 18.12.2026 года\r\n\r\n"));
         f.registry->setValue("WinMain", "Edit1", "a\r\nb  ");
         QCOMPARE(log->toPlainText(), "a\nb  ");
-        QCOMPARE(value("Edit1"), "a\r\nb  ");
+        QCOMPARE(f.value("Edit1"), "a\r\nb  ");
         QCOMPARE(log->blockCount(), 2);
         f.registry->setCaretPos("WinMain", "Edit1", 3);
         QCOMPARE(log->textCursor().position(), 2);
@@ -347,7 +345,7 @@ private slots:
         QTest::keyClick(log, Qt::Key_Return);
         QTest::keyClick(log, 'y');
         QTest::keyClick(log, 'z');
-        QCOMPARE(value("Edit1"), std::string(64735, 'x') + "\r\ny");
+        QCOMPARE(f.value("Edit1"), std::string(64735, 'x') + "\r\ny");
     }
 
     void charactersOutsideCp1251BecomeQuestionMarks() {
@@ -355,13 +353,13 @@ private slots:
         type(f.input(), QString::fromUtf8("Ж→"));
         QGuiApplication::clipboard()->setText(QString::fromUtf8("€✓"));
         QTest::keySequence(f.input(), QKeySequence::Paste);
-        QCOMPARE(value("txtCalc"), quillet::platform::utf8ToCp1251("Ж?€?"));
+        QCOMPARE(f.value("txtCalc"), quillet::platform::utf8ToCp1251("Ж?€?"));
         auto* log = f.control<QPlainTextEdit>("Edit1");
         log->clear();
         log->setFocus();
         type(log, QString::fromUtf8("я→"));
         QTest::keySequence(log, QKeySequence::Paste);
-        QCOMPARE(value("Edit1"), quillet::platform::utf8ToCp1251("я?€?"));
+        QCOMPARE(f.value("Edit1"), quillet::platform::utf8ToCp1251("я?€?"));
     }
 
     void overwriteModeUntilInsertIsPressed() {

@@ -43,6 +43,9 @@ public:
 
     ui::LineBox* input() const { return control<ui::LineBox>("txtCalc"); }
 
+    // The control's value as the program reads it (cp1251).
+    std::string value(registry::Name name) const { return registry->value("WinMain", name); }
+
     // Puts text (UTF-8) into the input box with the caret at caret, or with the characters
     // from selStart to caret selected when selStart is given.
     void setInput(const QString& text, int caret, int selStart = -1) const {
