@@ -133,19 +133,11 @@ private slots:
         QCOMPARE(f.focused(), f.input());
     }
 
-    QList<QWidget*> controls() const {
-        QList<QWidget*> children;
-        for (QObject* child : f.window->children())
-            if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow())
-                children.push_back(w);
-        return children;
-    }
-
     void controlTableInCreationOrder() {
         // The first frame's controls only: the title strip, the input row, the character
         // pad and the frame; the panels below come when the window first grows.
         const std::vector<Row> rows = controlTable();
-        const QList<QWidget*> first = controls();
+        const QList<QWidget*> first = f.controls();
         QCOMPARE(first.size(), qsizetype(33));
         for (qsizetype i = 0; i < first.size(); ++i) {
             const Row& row = rows[std::size_t(i < 29 ? i : i + 18)];
@@ -153,7 +145,7 @@ private slots:
             QVERIFY2(first[i]->isVisible(), qPrintable(row.name));
         }
         f.registry->setHeight("WinMain", 135);
-        const QList<QWidget*> children = controls();
+        const QList<QWidget*> children = f.controls();
         QCOMPARE(children.size(), qsizetype(51));
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const Row& row = rows[i];
@@ -171,11 +163,11 @@ private slots:
 
     // A screen reader lists every control, so it gets the panels below at once.
     void screenReaderGetsEveryControl() {
-        QCOMPARE(controls().size(), qsizetype(33));
+        QCOMPARE(f.controls().size(), qsizetype(33));
         QAccessible::setActive(true);
-        QTRY_COMPARE(controls().size(), qsizetype(51));
+        QTRY_COMPARE(f.controls().size(), qsizetype(51));
         QAccessible::setActive(false);
-        for (QWidget* w : controls())
+        for (QWidget* w : f.controls())
             QVERIFY(w->isVisible());
         QCOMPARE(f.window->height(), 80);
     }

@@ -91,11 +91,9 @@ private slots:
     }
 
     void controlsBelowTheHeightAreCutOffNotHidden() {
-        for (QWidget* child : f.window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!child->isWindow()) {
-                QVERIFY2(child->isVisible(), qPrintable(child->objectName()));
-                QVERIFY(child->isEnabled());
-            }
+        for (QWidget* child : f.controls()) {
+            QVERIFY2(child->isVisible(), qPrintable(child->objectName()));
+            QVERIFY(child->isEnabled());
         }
         QVERIFY(f.control("Edit1")->focusPolicy() & Qt::TabFocus);
         QVERIFY(f.control("butF_12")->focusPolicy() & Qt::TabFocus);

@@ -56,6 +56,15 @@ public:
             input()->setCursorPosition(caret);
     }
 
+    // The window's controls in creation order: its direct child widgets, less child windows.
+    QList<QWidget*> controls() const {
+        QList<QWidget*> found;
+        for (QObject* child : window->children())
+            if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow())
+                found.push_back(w);
+        return found;
+    }
+
     // The control with the keyboard focus, by its registered widget.
     QWidget* focused() const { return QApplication::focusWidget(); }
 
