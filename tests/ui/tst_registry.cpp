@@ -125,8 +125,7 @@ private slots:
     }
 
     void equalTextDoesNothing() {
-        f.input()->setText("12  ");
-        f.input()->setCursorPosition(1);
+        f.setInput("12  ", 1);
         f.registry->setValue("WinMain", "txtCalc", "12  ");
         QCOMPARE(f.input()->text(), "12  ");
         QCOMPARE(f.input()->cursorPosition(), 1);
@@ -168,8 +167,7 @@ private slots:
         QFETCH(int, anchor);
         QFETCH(int, cursor);
         QFETCH(int, read);
-        f.input()->setText("12345");
-        f.input()->setCursorPosition(anchor);
+        f.setInput("12345", anchor);
         f.input()->cursorForward(true, cursor - anchor);
         QCOMPARE(f.registry->caretPos("WinMain", "txtCalc"), read);
     }
