@@ -75,8 +75,7 @@ QString kindOf(QWidget* w) {
     return "?";
 }
 
-const quillet::ui::WindowSetup kValues =
-    quillet::ui::setupFrom(quillet::values::makeProgramValues("/opt/quillet/quillet"));
+const quillet::ui::WindowSetup kValues = WinMainFixture::installedSetup();
 const QColor kBack = kValues.back;
 const QColor kToolFace = kValues.buttonFace;
 const QColor kWhite = QColor::fromRgb(quillet::ui::kWhite);
@@ -111,7 +110,7 @@ private:
     }
 
 private slots:
-    void init() { f.build({"Sin(Pi/2)", "Cos(Pi/2)", ""}); }
+    void init() { f.build(); }
 
     void window() {
         const Qt::WindowFlags flags = f.window->windowFlags();

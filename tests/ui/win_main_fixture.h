@@ -19,11 +19,16 @@ namespace quillet::testing {
 
 class WinMainFixture {
 public:
+    // The setup every test window starts from: the program values of /opt/quillet/quillet.
+    static ui::WindowSetup installedSetup() {
+        return ui::setupFrom(values::makeProgramValues("/opt/quillet/quillet"));
+    }
+
     // Builds and shows a fresh window; constants are UTF-8.
     void build(const std::vector<std::string>& constants = {"Sin(Pi/2)", "Cos(Pi/2)", ""}) {
         window.reset();
         registry = std::make_unique<ui::QtRegistry>();
-        ui::WindowSetup setup = ui::setupFrom(values::makeProgramValues("/opt/quillet/quillet"));
+        ui::WindowSetup setup = installedSetup();
         editing::ConstantsText text;
         for (std::size_t i = 0; i < constants.size(); ++i)
             text.content += (i > 0 ? "\r\n" : "") + platform::utf8ToCp1251(constants[i]);
