@@ -74,6 +74,14 @@ private:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    // The menu that a right click near the box's left edge opens; null when none opens.
+    static QMenu* openContextMenu(QWidget* box) {
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                    box->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(box, &menuEvent);
+        return box->findChild<QMenu*>();
+    }
+
     // Types text character by character, as a keyboard layout with those letters would.
     static void type(QWidget* widget, const QString& text) {
         for (const QChar c : text) {
@@ -296,10 +304,7 @@ private slots:
         // The context menu's Paste follows the same rule.
         box->setText("3");
         box->end(false);
-        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2),
-                                    box->mapToGlobal(QPoint(2, 2)));
-        QApplication::sendEvent(box, &menuEvent);
-        QMenu* menu = box->findChild<QMenu*>();
+        QMenu* menu = openContextMenu(box);
         QVERIFY(menu);
         for (QAction* action : menu->actions())
             if (action->text().startsWith(QLineEdit::tr("&Paste")))
@@ -317,10 +322,7 @@ private slots:
         box->setText("1");
         box->end(false);
         QGuiApplication::clipboard()->setText(QString(500, u'2'));
-        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2),
-                                    box->mapToGlobal(QPoint(2, 2)));
-        QApplication::sendEvent(box, &menuEvent);
-        QMenu* menu = box->findChild<QMenu*>();
+        QMenu* menu = openContextMenu(box);
         QVERIFY(menu);
         QStringList texts;
         QAction* paste = nullptr;
