@@ -4,12 +4,12 @@
 #include "fake_registry.h"
 #include "platform/cp1251.h"
 #include "platform/files.h"
+#include "temp_folder.h"
 #include "values/program_values.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 namespace quillet::calc {
 namespace {
@@ -20,12 +20,9 @@ using Clock = std::chrono::steady_clock;
 class CalculateCommand : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("quillet-calc-" + std::to_string(getpid()));
-        fs::create_directories(m_dir);
         values::programValues() = values::makeProgramValues((m_dir / "quillet").string());
         r.control("txtRez").text = "7.00";
     }
-    void TearDown() override { fs::remove_all(m_dir); }
 
     void type(std::string text) {
         r.control("txtCalc").text = std::move(text);
@@ -40,7 +37,7 @@ protected:
         return text;
     }
 
-    fs::path m_dir;
+    const testing::TempFolder m_dir{"calc"};
     testing::FakeRegistry r;
 };
 

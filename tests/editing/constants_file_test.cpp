@@ -1,11 +1,11 @@
 // The constants file: the default bytes, an existing file left alone, the splitting rules.
 #include "editing/constants_file.h"
 #include "platform/files.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 namespace quillet::editing {
 namespace {
@@ -78,8 +78,7 @@ TEST(ConstantsFile, FilesFromOtherEditors) {
 }
 
 TEST(ConstantsFile, DefaultCreatedOnlyWhenMissing) {
-    const fs::path dir = fs::temp_directory_path() / ("quillet-const-" + std::to_string(getpid()));
-    fs::create_directories(dir);
+    const testing::TempFolder dir("const");
     const std::string path = (dir / "const.txt").string();
 
     createDefaultConstants(path);
@@ -93,7 +92,7 @@ TEST(ConstantsFile, DefaultCreatedOnlyWhenMissing) {
         createDefaultConstants(path);
         EXPECT_EQ(platform::readWholeFile(path), existing);
     }
-    fs::remove_all(dir);
+    fs::remove_all(dir.path()); // the file gone with its folder
     const ConstantsText unreadable = readConstants(path);
     EXPECT_EQ(splitConstants(unreadable.content, unreadable.lineEnd), Items{""}); // one empty item
 }

@@ -4,13 +4,13 @@
 #include "log/calculation_log.h"
 #include "platform/cp1251.h"
 #include "platform/files.h"
+#include "temp_folder.h"
 #include "values/program_values.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 namespace quillet::log {
 namespace {
@@ -25,8 +25,6 @@ protected:
     void SetUp() override {
         setenv("TZ", "UTC", 1);
         tzset();
-        m_dir = fs::temp_directory_path() / ("quillet-log-" + std::to_string(getpid()));
-        fs::create_directories(m_dir);
         values::ProgramValues& v = values::programValues();
         v.cNameApp = "Quillet-RV";
         v.cVer = "2.3";
@@ -34,7 +32,6 @@ protected:
         m_path = (m_dir / "Quillet.log").string();
         m_r.control("Edit1").text = panelHeading("05.03.2026");
     }
-    void TearDown() override { fs::remove_all(m_dir); }
 
     void calculate(std::string input, std::string result, std::time_t moment = kMoment) {
         m_r.control("txtCalc").text = std::move(input);
@@ -45,7 +42,7 @@ protected:
     std::string file() const { return platform::readWholeFile(m_path).value_or("<none>"); }
     static std::string cp(const char* utf8) { return platform::utf8ToCp1251(utf8); }
 
-    fs::path m_dir;
+    const testing::TempFolder m_dir{"log"};
     std::string m_path;
     testing::FakeRegistry m_r;
 };

@@ -2,6 +2,7 @@
 #include "platform/executable.h"
 #include "platform/files.h"
 #include "platform/instance_lock.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +40,8 @@ TEST(Executable, FolderKeepsCaseAndHasNoTrailingSlash) {
 // A copy of a program in a folder of its own finds itself there, by its full path, links
 // resolved: that path decides where its files go.
 TEST(Executable, ACopyFindsItsOwnPath) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("quillet-exe-" + std::to_string(getpid())) / "My Tools";
+    const testing::TempFolder root("exe");
+    const fs::path dir = root / "My Tools";
     fs::create_directories(dir);
     const fs::path copy = dir / "copied-test";
     fs::copy_file("/proc/self/exe", copy);
@@ -60,7 +61,6 @@ TEST(Executable, ACopyFindsItsOwnPath) {
         pclose(out);
         EXPECT_EQ(printed, copy.string());
     }
-    fs::remove_all(dir.parent_path());
 }
 
 // Run by the test above in the copy: prints the copy's own path.
@@ -106,7 +106,6 @@ TEST(InstanceLock, LockNamesAreAnEscapeOfThePath) {
 class SquattedTemporaryFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_root = fs::temp_directory_path() / ("quillet-squat-" + std::to_string(getpid()));
         fs::create_directories(m_root / "tmp");
         fs::create_directories(m_root / "home");
         for (const char* name : {"XDG_RUNTIME_DIR", "XDG_STATE_HOME", "TMPDIR", "HOME"})
@@ -122,11 +121,10 @@ protected:
             unsetenv(name);
         for (const auto& [name, value] : m_saved)
             setenv(name.c_str(), value.c_str(), 1);
-        fs::remove_all(m_root);
     }
     fs::path squat() const { return m_root / "tmp" / ("quillet-rv-" + std::to_string(getuid())); }
 
-    fs::path m_root;
+    const testing::TempFolder m_root{"squat"};
     std::vector<std::pair<std::string, std::string>> m_saved;
 };
 
@@ -175,14 +173,9 @@ TEST_F(SquattedTemporaryFolder, NoSafePlaceLeavesTheGuardUnavailable) {
 
 class Files : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("quillet-files-" + std::to_string(getpid()));
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
     std::string path(const char* name) const { return (m_dir / name).string(); }
 
-    fs::path m_dir;
+    const testing::TempFolder m_dir{"files"};
 };
 
 TEST_F(Files, OpenCreateAndAppendRules) {

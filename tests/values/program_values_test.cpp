@@ -1,12 +1,12 @@
 // Where the two files go: beside a portable copy, in the user's own folders for an
 // installed program.
+#include "temp_folder.h"
 #include "values/program_values.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 namespace quillet::values {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ProgramValues, TheFilesOfAPortableCopyAndOfAnInstalledProgram) {
-    const fs::path root = fs::temp_directory_path() / ("quillet-values-" + std::to_string(getpid()));
+    const testing::TempFolder root("values");
     fs::create_directories(root / "prefix/share/quillet-rv");
     fs::create_directories(root / "prefix/bin");
     fs::create_directories(root / "My Copy");
@@ -52,7 +52,6 @@ TEST(ProgramValues, TheFilesOfAPortableCopyAndOfAnInstalledProgram) {
     const ProgramValues v = makeProgramValues("/usr/bin/quillet");
     EXPECT_EQ(v.FileConst, (root / "home/.config/quillet-rv/const.txt").string());
     EXPECT_EQ(v.FileLog, (root / "home/.local/state/quillet-rv/Quillet.log").string());
-    fs::remove_all(root);
 }
 
 } // namespace
