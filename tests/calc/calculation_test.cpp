@@ -42,18 +42,18 @@ void checkCasesFile(const char* path) {
 }
 
 // The measured cases: every row, whatever its basis.
-TEST(Expression, MeasuredCases) {
+TEST(Calculation, MeasuredCases) {
     checkCasesFile(QUILLET_TEST_DATA "/engine-cases.tsv");
 }
 
 // What only the calculator shows: blanks around the text, and the lenient run after a
 // type test that did not run the text.
-TEST(Expression, EdgeCasesOfTheCalculator) {
+TEST(Calculation, EdgeCasesOfTheCalculator) {
     checkCasesFile(QUILLET_TEST_DATA "/calculator-cases.tsv");
 }
 
 // The verdict decides in order: compile, unknown names, external functions, the trial.
-TEST(Expression, VerdictOrder) {
+TEST(Calculation, VerdictOrder) {
     using engine::Verdict;
     struct {
         const char* text;
@@ -78,7 +78,7 @@ TEST(Expression, VerdictOrder) {
 
 // A text that cannot be calculated says why and where: the compile error, the unknown
 // name, the trial's error, or the lenient run's.
-TEST(Expression, ReasonsAndPositions) {
+TEST(Calculation, ReasonsAndPositions) {
     using engine::ErrorCode;
     struct {
         const char* text;
@@ -105,7 +105,7 @@ TEST(Expression, ReasonsAndPositions) {
 
 // The comma rule and the trailing blanks hold to the end of a text of any length: short
 // lines and a text of a million bytes alike.
-TEST(Expression, LongTexts) {
+TEST(Calculation, LongTexts) {
     for (const int terms : {1, 63, 64, 65, 250'000}) {
         std::string text = "1";
         for (int i = 0; i < terms; ++i)
@@ -120,7 +120,7 @@ TEST(Expression, LongTexts) {
 }
 
 // LG and LN: the whole number 0 at and below zero, no number for no number; Pi the value.
-TEST(Expression, TheCalculatorsOwnNames) {
+TEST(Calculation, TheCalculatorsOwnNames) {
     EXPECT_EQ(LG(Number::whole(0)), Number::whole(0));
     EXPECT_EQ(LN(Number::real(-5)), Number::whole(0));
     EXPECT_EQ(LG(Number::whole(1000)).toDouble(), 3.0);
@@ -140,7 +140,7 @@ TEST(Expression, TheCalculatorsOwnNames) {
     }
 }
 
-TEST(Expression, CommaRuleKeepsEverythingElse) {
+TEST(Calculation, CommaRuleKeepsEverythingElse) {
     auto prepared = [](std::string_view text) {
         std::string out(text.size(), '#');
         EXPECT_EQ(EXPRPREP(text, out.data()), out.data() + out.size());
@@ -151,7 +151,7 @@ TEST(Expression, CommaRuleKeepsEverythingElse) {
     EXPECT_EQ(prepared(std::string("1\0,2", 4)), std::string("1\0.2", 4));
 }
 
-TEST(Expression, PrecisionSettings) {
+TEST(Calculation, PrecisionSettings) {
     PRECSET(0);
     EXPECT_EQ(engineSettings().decimals, 0);
     EXPECT_EQ(engineSettings().ctPrecision, 2); // 0 leaves the library's precision

@@ -8,8 +8,8 @@
 #include "registry/registry.h"
 
 #include <algorithm>
-#include <cctype>
 #include <deque>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>

@@ -3,8 +3,6 @@
 // does, then the input's text, caret, selection and focus compared.
 #include "win_main_fixture.h"
 
-#include "platform/cp1251.h"
-
 #include <QAbstractItemView>
 #include <QComboBox>
 
