@@ -48,6 +48,7 @@ expect 2 "" -p 10 1
 expect 2 "" -p
 expect 2 "" --batch 1
 expect 0 $'5.00\n0.33' <<<$'2+3\n1/3'
+expect 1 $'2.00\ninvalid' - -- - <<<'1+1'
 
 printf '2\t1+1\n0\t1/3\n9\tPi' | "$eval" --batch >"$tmp/out"
 [ $? -eq 0 ] && [ "$(cat "$tmp/out")" = $'2.00\n0\n3.141592654' ] || fail "batch without a final newline"

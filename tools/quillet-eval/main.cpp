@@ -16,6 +16,7 @@
 #include <editline/readline.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
@@ -248,10 +249,13 @@ int main(int argc, char** argv) {
     std::vector<std::string_view> texts;
     bool batch = false;
     bool endOfOptions = false;
+    // Texts from here on came after "--": a "-" among them is a text, not standard input.
+    std::size_t plainFrom = SIZE_MAX;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg(argv[i]);
         if (!endOfOptions && arg == "--") {
             endOfOptions = true;
+            plainFrom = texts.size();
         } else if (!endOfOptions && arg == "--batch") {
             batch = true;
         } else if (!endOfOptions && arg == "-p") {
@@ -291,11 +295,11 @@ int main(int argc, char** argv) {
     }
     bool anyInvalid = false;
     char result[engine::kMaxNumberText];
-    unsigned long textNumber = 0;
-    for (const std::string_view text : texts) {
-        ++textNumber;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::string_view text = texts[i];
+        const unsigned long textNumber = i + 1;
         std::size_t length = 0;
-        if (text == "-" && !endOfOptions) {
+        if (text == "-" && i < plainFrom) {
             anyInvalid |= runLines(precision);
             continue;
         }
