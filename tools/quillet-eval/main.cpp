@@ -9,7 +9,7 @@
 // For every invalid text the reason and its place go to stderr. Exit code 0, 1 when any
 // text was invalid, 2 for bad usage.
 #include "calc/calculation.h"
-#include "engine/number_text.h"
+#include "engine/error.h"
 #include "quillet-eval/batch_lines.h"
 #include "quillet_build.h"
 
@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,30 +44,6 @@ struct Where {
     unsigned long number;
 };
 
-// One calculation as the calculator does it; writes the result text or "invalid" into out,
-// and for an invalid text the notice's words, the reason and its place to stderr. Returns
-// false for an invalid text.
-bool calculate(std::string_view text, int precision, char* out, std::size_t& length,
-               Where where) {
-    const calc::Calculation c = calc::calculate(text, precision);
-    const std::string_view shown = c.ok() ? std::string_view(c.result) : kInvalid;
-    std::memcpy(out, shown.data(), shown.size());
-    length = shown.size();
-    if (!c.ok()) {
-        const std::string_view why = engine::describe(c.reason.code);
-        std::fprintf(stderr, "quillet-eval: %s %lu: Неверное выражение! %.*s at character %lu\n",
-                     where.what, where.number, static_cast<int>(why.size()), why.data(),
-                     static_cast<unsigned long>(c.reason.position) + 1);
-    }
-    return c.ok();
-}
-
-// Why a text that is too long gives "invalid"; what names it, e.g. "line 3".
-void tooLong(const char* what, unsigned long number) {
-    std::fprintf(stderr, "quillet-eval: %s %lu: the text is longer than %zu bytes\n", what, number,
-                 kMaxText);
-}
-
 std::optional<int> parsePrecision(std::string_view s) {
     if (s.size() == 1 && s[0] >= '0' && s[0] <= '9')
         return s[0] - '0';
@@ -85,10 +60,10 @@ int usage(const char* message) {
 class Output {
 public:
     ~Output() { flush(); }
-    void line(const char* text, std::size_t length) {
-        if (m_buffer.size() + length + 1 > kCapacity)
+    void line(std::string_view text) {
+        if (m_buffer.size() + text.size() + 1 > kCapacity)
             flush();
-        m_buffer.append(text, length);
+        m_buffer.append(text);
         m_buffer.push_back('\n');
     }
     void flush() {
@@ -101,6 +76,38 @@ private:
     static constexpr std::size_t kCapacity = 1 << 16;
     std::string m_buffer;
 };
+
+// Output of whole lines straight to stdout, for results wanted as they come.
+struct StdoutLines {
+    void line(std::string_view text) {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fputc('\n', stdout);
+    }
+    void flush() { std::fflush(stdout); }
+};
+
+// One calculation as the calculator does it, its result line written to out: the result
+// text, or "invalid" for a text too long or invalid, with the reason and its place on
+// stderr. Returns false for an invalid text.
+template <class Out>
+bool answer(Out& out, std::string_view text, bool tooLong, int precision, Where where) {
+    if (tooLong) {
+        out.flush(); // the results before it come out first
+        std::fprintf(stderr, "quillet-eval: %s %lu: the text is longer than %zu bytes\n",
+                     where.what, where.number, kMaxText);
+        out.line(kInvalid);
+        return false;
+    }
+    const calc::Calculation c = calc::calculate(text, precision);
+    if (!c.ok()) {
+        const std::string_view why = engine::describe(c.reason.code);
+        std::fprintf(stderr, "quillet-eval: %s %lu: Неверное выражение! %.*s at character %lu\n",
+                     where.what, where.number, static_cast<int>(why.size()), why.data(),
+                     static_cast<unsigned long>(c.reason.position) + 1);
+    }
+    out.line(c.ok() ? std::string_view(c.result) : kInvalid);
+    return c.ok();
+}
 
 // Hands every line of standard input to handle, in order, until handle returns false.
 // Returns false when handle did. read() rather than stdio: on a terminal it returns each
@@ -130,13 +137,12 @@ int runBatch() {
     static char reasons[1 << 16];
     std::setvbuf(stderr, reasons, _IOFBF, sizeof reasons);
     Output output;
-    char result[engine::kMaxNumberText];
     bool anyInvalid = false;
     unsigned long lineNumber = 0;
     const bool finished = forEachLine(kMaxText + kBatchPrefix, [&](const eval::Line& line) {
         ++lineNumber;
         if (line.length == 0) {
-            output.line("", 0);
+            output.line({});
             return true;
         }
         const std::size_t tab = line.text.find('\t');
@@ -149,17 +155,8 @@ int runBatch() {
                          lineNumber);
             return false;
         }
-        if (line.tooLong()) {
-            output.flush();
-            tooLong("line", lineNumber);
-            anyInvalid = true;
-            output.line(kInvalid.data(), kInvalid.size());
-            return true;
-        }
-        std::size_t length = 0;
-        anyInvalid |= !calculate(line.text.substr(tab + 1), *precision, result, length,
-                                 {"line", lineNumber});
-        output.line(result, length);
+        anyInvalid |= !answer(output, line.text.substr(tab + 1), line.tooLong(), *precision,
+                              {"line", lineNumber});
         return true;
     });
     if (!finished)
@@ -184,28 +181,16 @@ bool precisionCommand(std::string_view line, int& precision, bool tell) {
     return true;
 }
 
-void writeLine(const char* text, std::size_t length) {
-    std::fwrite(text, 1, length, stdout);
-    std::fputc('\n', stdout);
-}
-
 // The lines of standard input, one result each; a line "-p N" changes the precision.
 bool runLines(int& precision) {
-    char result[engine::kMaxNumberText];
+    StdoutLines out;
     bool anyInvalid = false;
     unsigned long lineNumber = 0;
     forEachLine(kMaxText, [&](const eval::Line& line) {
         ++lineNumber;
-        if (line.tooLong()) {
-            std::fflush(stdout);
-            tooLong("line", lineNumber);
-            anyInvalid = true;
-            writeLine(kInvalid.data(), kInvalid.size());
-        } else if (!precisionCommand(line.text, precision, false)) {
-            std::size_t length = 0;
-            anyInvalid |= !calculate(line.text, precision, result, length, {"line", lineNumber});
-            writeLine(result, length);
-        }
+        const bool tooLong = line.tooLong();
+        if (tooLong || !precisionCommand(line.text, precision, false))
+            anyInvalid |= !answer(out, line.text, tooLong, precision, {"line", lineNumber});
         return true;
     });
     return anyInvalid;
@@ -213,7 +198,7 @@ bool runLines(int& precision) {
 
 // On a terminal: a prompt, line editing and the history of this session (libedit).
 int runTerminal(int precision) {
-    char result[engine::kMaxNumberText];
+    StdoutLines out;
     bool anyInvalid = false;
     unsigned long lineNumber = 0;
     std::printf("quillet-eval: type an expression and Enter; \"-p N\" sets the precision "
@@ -227,15 +212,9 @@ int runTerminal(int precision) {
         if (line.find_first_not_of(" \t") == std::string::npos)
             continue;
         add_history(line.c_str());
-        if (line.size() > kMaxText) {
-            tooLong("line", lineNumber);
-            anyInvalid = true;
-            writeLine(kInvalid.data(), kInvalid.size());
-        } else if (!precisionCommand(line, precision, true)) {
-            std::size_t length = 0;
-            anyInvalid |= !calculate(line, precision, result, length, {"line", lineNumber});
-            writeLine(result, length);
-        }
+        const bool tooLong = line.size() > kMaxText;
+        if (tooLong || !precisionCommand(line, precision, true))
+            anyInvalid |= !answer(out, line, tooLong, precision, {"line", lineNumber});
         std::fflush(stdout);
     }
     std::fputc('\n', stdout);
@@ -293,25 +272,16 @@ int main(int argc, char** argv) {
             return runTerminal(precision);
         return runLines(precision) ? 1 : 0;
     }
+    StdoutLines out;
     bool anyInvalid = false;
-    char result[engine::kMaxNumberText];
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const std::string_view text = texts[i];
         const unsigned long textNumber = i + 1;
-        std::size_t length = 0;
-        if (text == "-" && i < plainFrom) {
+        if (text == "-" && i < plainFrom)
             anyInvalid |= runLines(precision);
-            continue;
-        }
-        if (text.size() > kMaxText) {
-            tooLong("text", textNumber);
-            anyInvalid = true;
-            std::fwrite(kInvalid.data(), 1, kInvalid.size(), stdout);
-        } else {
-            anyInvalid |= !calculate(text, precision, result, length, {"text", textNumber});
-            std::fwrite(result, 1, length, stdout);
-        }
-        std::fputc('\n', stdout);
+        else
+            anyInvalid |=
+                !answer(out, text, text.size() > kMaxText, precision, {"text", textNumber});
     }
     return anyInvalid ? 1 : 0;
 }
