@@ -3,11 +3,18 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace quillet::engine {
 namespace {
 
+// Longest text writeNumberText produces: a 20-position field, ".", 9 decimals; and the
+// room it writes in: a place for the sign, the text and what the digit writers run past it.
+constexpr std::size_t kMaxNumberText = 30;
+constexpr std::size_t kNumberTextBuffer = 1 + kMaxNumberText + 8;
 constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 constexpr std::uint64_t kPow10Whole[] = {1,      10,      100,      1000,      10000,
                                          100000, 1000000, 10000000, 100000000, 1000000000};
@@ -94,8 +101,9 @@ std::size_t realDigits(double magnitude, int n, char* out) noexcept {
         out);
 }
 
-} // namespace
-
+// Rounds half away from zero to decimals (0..9), also rounding up a value that lies within
+// a rounding error below the half. Whole numbers, infinities and values too large to hold
+// a fraction come back unchanged.
 Number roundNumber(Number value, int decimals) noexcept {
     if (value.isWhole())
         return value;
@@ -124,6 +132,10 @@ Number roundNumber(Number value, int decimals) noexcept {
     return Number::real(t / scale);
 }
 
+// Writes a rounded number with exactly decimals (0..9) decimals and no blanks into buffer,
+// which holds kNumberTextBuffer bytes, and returns the text, which lies in the buffer. A
+// text that needs more positions than its field, an infinity and a value that is not a
+// number fill the whole field with "*".
 std::string_view writeNumberText(Number rounded, int decimals, char* buffer) noexcept {
     const int n = clampDecimals(decimals);
     const bool whole = rounded.isWhole();
@@ -169,6 +181,8 @@ std::string_view writeNumberText(Number rounded, int decimals, char* buffer) noe
     }
     return {digits, length};
 }
+
+} // namespace
 
 std::string formatNumber(Number value, int decimals) {
     char buffer[kNumberTextBuffer];
