@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -24,10 +23,6 @@ public:
         m_onHeap = false;
     }
 
-    void push_back(const T& value) {
-        std::memcpy(static_cast<void*>(&emplace_back()), &value, sizeof(T));
-    }
-
     // Appends an element whose bytes the caller then writes: nothing is initialised.
     T& emplace_back() {
         if (!m_onHeap && m_size < N)
@@ -36,13 +31,9 @@ public:
     }
 
     std::size_t size() const noexcept { return m_size; }
-    bool empty() const noexcept { return m_size == 0; }
     const T* data() const noexcept { return m_onHeap ? m_heap.data() : inlineData(); }
-    T* data() noexcept { return m_onHeap ? m_heap.data() : inlineData(); }
     const T* begin() const noexcept { return data(); }
     const T* end() const noexcept { return data() + m_size; }
-    const T& operator[](std::size_t i) const noexcept { return data()[i]; }
-    T& back() noexcept { return data()[m_size - 1]; }
 
 private:
     // Out of line, so that an append of an inline element stays a few instructions.
