@@ -6,9 +6,7 @@
 
 #include "engine/library.h"
 #include "engine/number.h"
-#include "engine/verdict.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
