@@ -225,8 +225,9 @@ private:
         advance();
         const FunctionEntry* f = m_library.findFunction(id);
         if (f == nullptr) {
-            m_out.callsUnknown = true;
-            emit(Op::CallUnknown, at, length, hasArgument ? 0 : +1);
+            const Instruction& in = emit(Op::CallUnknown, at, length, hasArgument ? 0 : +1);
+            if (!m_out.unknownCall)
+                m_out.unknownCall = {ErrorCode::UnknownFunction, in.position, in.length};
         } else {
             if (f->kind == FunctionKind::External)
                 m_out.callsExternal = true;

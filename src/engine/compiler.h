@@ -19,7 +19,7 @@ namespace quillet::engine {
 inline constexpr unsigned kMaxDepth = 1000;
 
 // Compiles text into out, resolving names in library. Returns the first compile error, or
-// an Error whose code is None. A call of an unknown name compiles; out.callsUnknown tells.
+// an Error whose code is None. A call of an unknown name compiles; out.unknownCall tells.
 Error compile(std::string_view text, const Library& library, Program& out);
 
 } // namespace quillet::engine

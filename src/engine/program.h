@@ -3,6 +3,7 @@
 // recursion, so a text of any length runs in constant native stack.
 #pragma once
 
+#include "engine/error.h"
 #include "engine/library.h"
 #include "engine/number.h"
 #include "engine/small_vector.h"
@@ -45,13 +46,13 @@ struct Instruction {
 struct Program {
     SmallVector<Instruction, 32> code;
     std::size_t maxStack = 0;   // deepest the value stack gets while running
-    bool callsUnknown = false;  // some called name is not a function
+    Error unknownCall;          // the first call of a name that is no function, if any
     bool callsExternal = false; // some call is of a function that the type test does not run
 
     void clear() noexcept {
         code.clear();
         maxStack = 0;
-        callsUnknown = false;
+        unknownCall = {};
         callsExternal = false;
     }
 };

@@ -18,23 +18,11 @@ std::string_view verdictText(Verdict verdict) noexcept {
     return "UE";
 }
 
-namespace {
-
-// The first call of a name that is no function.
-Error unknownCall(const Program& program) {
-    for (const Instruction& i : program.code)
-        if (i.op == Op::CallUnknown)
-            return {ErrorCode::UnknownFunction, i.position, i.length};
-    return {ErrorCode::UnknownFunction, 0, 0};
-}
-
-} // namespace
-
 TypeTest typeTest(const Program& program, Error error) {
     if (error)
         return {Verdict::Error, {}, error};
-    if (program.callsUnknown)
-        return {Verdict::Undefined, {}, unknownCall(program)};
+    if (program.unknownCall)
+        return {Verdict::Undefined, {}, program.unknownCall};
     if (program.callsExternal)
         return {Verdict::Untried, {}, {}};
     const Outcome trial = evaluate(program, Policy::Trial);
