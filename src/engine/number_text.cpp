@@ -168,9 +168,8 @@ std::string_view writeNumberText(Number rounded, int decimals, char* buffer) noe
         length = realDigits(std::fabs(d), n, digits);
     }
     // A text whose digits are all zero carries no sign.
-    const bool sign = finite && negative && std::any_of(digits, digits + length, [](char c) {
-                          return c >= '1' && c <= '9';
-                      });
+    const bool sign = negative && std::any_of(digits, digits + length,
+                                              [](char c) { return c >= '1' && c <= '9'; });
     if (!finite || length + (sign ? 1 : 0) > field) {
         std::memset(buffer, '*', field);
         return {buffer, field};
