@@ -85,8 +85,4 @@ run_case "installed, started by nobody: files in its XDG folders only" case_inst
 run_case "installed, started by root: files in root's XDG folders only" case_installed root
 run_case "installed, on a headless Wayland compositor" case_wayland
 
-if [ ${#failed[@]} -gt 0 ]; then
-    printf 'installed tests failed:%s\n' "$(printf ' "%s"' "${failed[@]}")"
-    exit 1
-fi
-echo "installed tests passed"
+summary "installed tests"

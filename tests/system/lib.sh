@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Helpers of the system tests: displays, starting and ending copies of the calculator, the
 # user's mouse and keyboard, the clipboard, and the log file's bytes. Sourced by run.sh,
-# which sets $root (a scratch folder removed at the end) before calling anything here.
+# installed.sh and bench/startup/run.sh, which set $root (a scratch folder removed at the end)
+# before calling anything here.
 
 # ---- cases ------------------------------------------------------------------------------
 
@@ -22,6 +23,15 @@ run_case() { # name, command...
         printf '        %s\n' "${errors[@]}"
         failed+=("$name")
     fi
+}
+
+# summary <what>: after the last case, names the failed ones and exits 1, or says all passed.
+summary() {
+    if [ ${#failed[@]} -gt 0 ]; then
+        printf '%s failed:%s\n' "$1" "$(printf ' "%s"' "${failed[@]}")"
+        exit 1
+    fi
+    echo "$1 passed"
 }
 
 # ---- waiting ----------------------------------------------------------------------------

@@ -565,8 +565,4 @@ run_case "dragging the title moves the window (no window manager)" case_drag "$d
 run_case "a click on the title leaves the window in place (openbox)" case_title_click "$display_wm"
 run_case "a click on the title leaves the window in place (no window manager)" case_title_click "$display_bare"
 
-if [ ${#failed[@]} -gt 0 ]; then
-    printf 'system tests failed:%s\n' "$(printf ' "%s"' "${failed[@]}")"
-    exit 1
-fi
-echo "system tests passed"
+summary "system tests"
