@@ -18,11 +18,9 @@ root=$(mktemp -d /tmp/quillet-installed.XXXXXX)
 chmod 0755 "$root"
 # shellcheck source=tests/system/lib.sh
 . "$here/lib.sh"
-weston_pid=
 cleanup() {
     end_all_runs
     stop_displays
-    [ -z "$weston_pid" ] || { kill "$weston_pid" 2>/dev/null; wait "$weston_pid" 2>/dev/null; }
     rm -rf "$root"
 }
 trap cleanup EXIT
@@ -42,7 +40,7 @@ check_private() {
 case_installed() { # user
     local user=$1 st w first home
     launch st "$bin" "$user" && wait_window w "$st" || return
-    home=$root/home.$user
+    home=$(home_of "$user")
     activate "$w"
     first=$(date +%s)
     typed '2,5*2'
@@ -60,17 +58,17 @@ case_installed() { # user
 
 case_wayland() {
     command -v weston >/dev/null || { echo "        (skipped: weston is not installed)"; return 0; }
-    local runtime=$root/wayland st home=$root/home.$(id -un)
+    local runtime=$root/wayland st home
+    home=$(home_of "$(id -un)")
     mkdir -p "$runtime" && chmod 0700 "$runtime"
     XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=quillet-test \
         >"$root/weston.log" 2>&1 &
-    weston_pid=$!
+    xvfb_pids+=("$!")
     poll 15 test -S "$runtime/quillet-test" ||
         { fail "weston did not start: $(tail -n 5 "$root/weston.log")"; return; }
     rm -rf "$home/.config/quillet-rv"
     local -a launch_env=("WAYLAND_DISPLAY=$runtime/quillet-test" "XDG_RUNTIME_DIR=$runtime"
         "QT_QPA_PLATFORM=")
-    local launch_no_runtime=1
     local DISPLAY=
     launch st "$bin" || return
     poll 10 test -f "$home/.config/quillet-rv/const.txt" ||

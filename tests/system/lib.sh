@@ -47,6 +47,8 @@ poll() {
 
 # ---- displays ---------------------------------------------------------------------------
 
+# display servers (Xvfb, and any other a script starts) and window managers, ended by
+# stop_displays
 xvfb_pids=()
 wm_pids=()
 
@@ -127,12 +129,14 @@ new_folder() {
 # XDG_RUNTIME_DIR, as under su or cron.
 launch_env=()
 launch_no_runtime=
+# home_of <user>: the home folder that launch gives the user's runs.
+home_of() { printf '%s' "$root/home.$1"; }
 launch() {
     local _var=$1 _dir=$2 _user=${3:-$(id -un)} _st _home _as=() _runtime
     runs=$((runs + 1))
     _st="$root/run.$runs"
     mkdir -p "$_st/cwd"
-    _home="$root/home.$_user"
+    _home=$(home_of "$_user")
     if [ ! -d "$_home" ]; then
         mkdir -p "$_home/runtime"
         chmod 0700 "$_home" "$_home/runtime"
