@@ -221,18 +221,20 @@ height_is() { [ "$(geometry "$1" | cut -d' ' -f4)" = "$2" ]; }
 
 clipboard() { timeout 3 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null; }
 
-# copy_text <window> <x> <y>: clicks into the box at (x, y), selects all of it, copies it
-# and prints the clipboard with line ends as LF; prints nothing when nothing was copied.
+# copy_focused: selects all of the box that has the keyboard, copies it and prints the
+# clipboard with line ends as LF; prints nothing when nothing was copied.
 nothing_copied='<nothing was copied>'
-copy_text() {
+copy_focused() {
     local text=
     # xclip serves the marker until the program takes the clipboard over, then ends
     printf '%s' "$nothing_copied" | xclip -i -selection clipboard >/dev/null 2>&1
-    click "$1" "$2" "$3"
     key ctrl+a ctrl+c
     poll 3 eval 'text=$(clipboard) && [ "$text" != "$nothing_copied" ]' || text=
     printf '%s' "$text" | tr -d '\r'
 }
+
+# copy_text <window> <x> <y>: clicks into the box at (x, y) and copies it, as copy_focused.
+copy_text() { click "$1" "$2" "$3"; copy_focused; }
 
 # read_text <window or PNG file>: the text a reader sees there (tesseract, Russian and
 # English).

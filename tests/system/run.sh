@@ -155,9 +155,7 @@ case_paste_limit() {
         fi
         sleep 0.3
         # read it back without touching the primary selection's text in the box
-        printf '%s' "$nothing_copied" | xclip -i -selection clipboard >/dev/null 2>&1
-        key ctrl+a ctrl+c
-        poll 3 eval 'text=$(clipboard) && [ "$text" != "$nothing_copied" ]' || text=
+        text=$(copy_focused)
         [ "$text" = "12${long:0:398}" ] ||
             fail "after $how of 450 characters into 12, txtCalc holds ${#text} characters: '${text:0:20}...'"
     done
@@ -184,6 +182,22 @@ case_history() {
     [ "$text" = "Pi" ] || fail "txtCalc shows '$text' after Down Down, expected what was typed, Pi"
 }
 
+# open_extra <window>: btnFB, to the height with the extra panel.
+open_extra() {
+    click "$1" 337 10
+    poll 3 height_is "$1" 135 || { fail "height $(geometry "$1" | cut -d' ' -f4) after btnFB, expected 135"; return 1; }
+}
+
+# pick_second_constant <window>: opens the extra panel, drops cboConst's list and picks its
+# second line, which goes into txtCalc.
+pick_second_constant() {
+    open_extra "$1" || return
+    click "$1" 240 95
+    sleep 0.5
+    key Down
+    key Return
+}
+
 # A constant of 299,999 characters picked from the list: the next calculation after Enter on
 # it is logged at once, so the window took the long one in its stride.
 case_long_input() {
@@ -193,17 +207,9 @@ case_long_input() {
     printf 'Sin(Pi/2)\r\n%s\r\n' "$long" >"$dir/const.txt"
     launch st "$dir" && wait_window w "$st" || return
     activate "$w"
-    click "$w" 337 10
-    poll 3 height_is "$w" 135 || { fail "height $(geometry "$w" | cut -d' ' -f4) after btnFB, expected 135"; return; }
-    # cboConst drops its list; Down picks the long constant, which goes into txtCalc
-    click "$w" 240 95
-    sleep 0.5
-    key Down
     first=$(date +%s)
-    key Return
-    click "$w" 15 36
-    typed '2+3'
-    key Return
+    pick_second_constant "$w" || return
+    calc "$w" '2+3'
     poll 5 eval '[ "$(log_entries "$dir/Quillet.log")" -ge 2 ]' ||
         { fail "$(log_entries "$dir/Quillet.log") log lines 5 s after Enter on the long constant and on 2+3, expected 2"; return; }
     check_log "$dir/Quillet.log" "$first" "$(date +%s)" "$long=150000.00" '2+3=5.00'
@@ -263,8 +269,7 @@ case_second_copy() {
 
 # open_panels <window>: btnFB, then cmdLog, to the full height with the log panel.
 open_panels() {
-    click "$1" 337 10
-    poll 3 height_is "$1" 135 || { fail "height $(geometry "$1" | cut -d' ' -f4) after btnFB, expected 135"; return 1; }
+    open_extra "$1" || return
     click "$1" 392 95
     poll 3 height_is "$1" 270 || { fail "height $(geometry "$1" | cut -d' ' -f4) after cmdLog, expected 270"; return 1; }
 }
@@ -449,12 +454,8 @@ case_small_disk() {
     rez_is "$w" '9.00' || return
     check_log "$dir/Quillet.log" "$first" "$(date +%s)" '3*3=9.00' || return
     # the 4,000-character constant: its entry crosses into a page the disk does not have
-    click "$w" 337 10
-    poll 3 height_is "$w" 135 || { fail "btnFB did not open the extra panel"; return; }
     click "$w" 15 36
-    click "$w" 240 95
-    key Down
-    key Return
+    pick_second_constant "$w" || return
     rez_is "$w" '2000.00' || return
     check_log "$dir/Quillet.log" "$first" "$(date +%s)" '3*3=9.00' || return
     rm "$dir/filler/1" "$dir/filler/2"
