@@ -6,14 +6,14 @@
 #   bench/startup/run.sh [executable] [rounds] [earlier-executable]
 #                                                  (defaults: build/quillet, 21, none)
 #
-# Each round starts every case once, interleaved, in an order that turns from round to round
-# (mapwait.c): the time from exec to the first
-# MapNotify of its top-level window, the time to its first painted frame (more than one
-# colour), and VmRSS one second later. Cases: the calculator with the default const.txt, the
-# bare window (bare_window.cpp), the calculator with a 100,000-line const.txt. The table gives
-# the medians of the per-round ratios to the bare window of the same round. An earlier build,
-# when given, runs as two more cases in the same rounds, so that before and after come from
-# one run. With QUILLET_BENCH_RAW=folder the figures of every round are kept there.
+# Each round starts every case once, interleaved, in an order that turns from round to round,
+# and measures (mapwait.c) the time from exec to the first MapNotify of its top-level window,
+# the time to its first painted frame (more than one colour), and VmRSS one second later.
+# Cases: the calculator with the default const.txt, the bare window (bare_window.cpp), the
+# calculator with a 100,000-line const.txt. The table gives the medians of the per-round
+# ratios to the bare window of the same round. An earlier build, when given, runs as two more
+# cases in the same rounds, so that before and after come from one run. With
+# QUILLET_BENCH_RAW=folder the figures of every round are kept there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 exe=$(realpath "${1:-$here/../../build/quillet}")
@@ -23,7 +23,6 @@ earlier=${3:+$(realpath "$3")}
 [ -z "$earlier" ] || [ -x "$earlier" ] || { echo "no executable at $3" >&2; exit 2; }
 
 root=$(mktemp -d /tmp/quillet-bench.XXXXXX)
-errors=()
 # shellcheck source=tests/system/lib.sh
 . "$here/../../tests/system/lib.sh"
 trap 'stop_displays; rm -rf "$root"' EXIT
@@ -54,13 +53,15 @@ calculator_cases calculator "$exe"
 [ -z "$earlier" ] || calculator_cases earlier "$earlier"
 declare -A displays=([none]=$display_bare [openbox]=$display_wm)
 
+# A failed run still writes a row, "- - -", so that row n of every file is round n.
 measure() { # wm case -> appends "map paint kb" to $root/<wm>-<case>.txt
     local out
-    if out=$(cd "$root" && DISPLAY=${displays[$1]} "$root/mapwait" "${cmd[$2]}" 2>&1); then
-        [[ $out =~ map_ms=([0-9.]+)\ paint_ms=([0-9.-]+)\ rss_kb=([0-9]+) ]] &&
-            echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]} ${BASH_REMATCH[3]}" >>"$root/$1-$2.txt"
+    if out=$(cd "$root" && DISPLAY=${displays[$1]} "$root/mapwait" "${cmd[$2]}" 2>&1) &&
+        [[ $out =~ map_ms=([0-9.]+)\ paint_ms=([0-9.-]+)\ rss_kb=([0-9]+) ]]; then
+        echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]} ${BASH_REMATCH[3]}" >>"$root/$1-$2.txt"
     else
         echo "  $1 $2: $out" >&2
+        echo "- - -" >>"$root/$1-$2.txt"
     fi
 }
 
@@ -83,17 +84,26 @@ done
 [ -z "${QUILLET_BENCH_RAW:-}" ] || cp "$root"/*-*.txt "$QUILLET_BENCH_RAW"/
 echo >&2
 
+# median <format>: the median of the numbers on stdin, one a line, the mean of the middle two
+# for an even count; nan when there are none.
+median() {
+    sort -g | awk -v fmt="$1" '{ v[NR] = $1 } END { if (NR == 0) { print "nan"; exit }
+        printf fmt "\n", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+# Failed runs ("-") and a never-painted window's negative paint time are no figures.
+awk_figure='function figure(x) { return x ~ /^[0-9]*\.?[0-9]+$/ && x + 0 > 0 }'
+
 # median of column col of the per-round ratios case / bare
 ratio() { # wm case col
     paste -d' ' "$root/$1-$2.txt" "$root/$1-bare.txt" |
-        awk -v col="$3" '{ b = $(col + 3); if (b > 0) print $col / b }' | sort -g |
-        awk '{ v[NR] = $1 } END { if (NR == 0) print "nan";
-             else if (NR % 2) printf "%.2f\n", v[(NR + 1) / 2];
-             else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+        awk -v col="$3" "$awk_figure"'
+            { a = $col; b = $(col + 3); if (figure(a) && figure(b)) print a / b }' |
+        median %.2f
 }
-bare_median() { # wm col
-    awk -v col="$2" '{ print $col }' "$root/$1-bare.txt" | sort -g |
-        awk '{ v[NR] = $1 } END { if (NR) printf "%.1f", v[int((NR + 1) / 2)] }'
+bare_median() { # wm col [divisor]
+    awk -v col="$2" -v d="${3:-1}" "$awk_figure"' { if (figure($col)) print $col / d }' \
+        "$root/$1-bare.txt" |
+        median %.1f
 }
 
 echo "medians of per-round ratios to the bare window ($rounds rounds; goals: map <= 1.25,"
@@ -105,7 +115,5 @@ for wm in none openbox; do
             "$(ratio "$wm" "$c" 2)" "$(ratio "$wm" "$c" 3)"
     done
     printf '%-10s %-16s %8s %12s %8s\n' "$wm" "(bare: ms, MB)" "$(bare_median "$wm" 1)" \
-        "$(bare_median "$wm" 2)" \
-        "$(awk '{ print $3 }' "$root/$wm-bare.txt" | sort -g |
-           awk '{ v[NR] = $1 } END { if (NR) printf "%.1f", v[int((NR + 1) / 2)] / 1024 }')"
+        "$(bare_median "$wm" 2)" "$(bare_median "$wm" 3 1024)"
 done
