@@ -25,7 +25,9 @@ earlier=${3:+$(realpath "$3")}
 root=$(mktemp -d /tmp/quillet-bench.XXXXXX)
 # shellcheck source=tests/system/lib.sh
 . "$here/../../tests/system/lib.sh"
-trap 'stop_displays; rm -rf "$root"' EXIT
+# stop_displays waits for servers it has just killed; under set -e that wait would end the
+# trap before the scratch folder is removed
+trap 'stop_displays || :; rm -rf "$root"' EXIT
 trap 'exit 130' INT TERM
 
 gcc -O2 -o "$root/mapwait" "$here/mapwait.c" -lX11
