@@ -6,11 +6,4 @@ cd "$(dirname "$0")/../.."
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 python3 tools/draw-resources/draw_icons.py --out "$scratch"
-status=0
-for drawn in "$scratch"/*.png; do
-    committed=data/icons/${drawn##*/}
-    cmp -s "$drawn" "$committed" || { echo "$committed differs from what the script draws"; status=1; }
-done
-[ "$(ls data/icons/*.png | wc -l)" -eq "$(ls "$scratch"/*.png | wc -l)" ] ||
-    { echo "data/icons holds icons that the script does not draw"; status=1; }
-exit $status
+diff -rq "$scratch" data/icons || { echo "data/icons is not what the script draws"; exit 1; }

@@ -8,10 +8,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 python3 tools/draw-resources/draw_resources.py --out "$scratch"
 status=0
-for drawn in "$scratch"/pixels.cpp "$scratch"/bitmaps/*; do
-    committed=resources/${drawn#"$scratch"/}
-    cmp -s "$drawn" "$committed" || { echo "$committed differs from what the script draws"; status=1; }
-done
-[ "$(ls resources/bitmaps | wc -l)" -eq "$(ls "$scratch"/bitmaps | wc -l)" ] ||
-    { echo "resources/bitmaps holds files that the script does not draw"; status=1; }
+cmp "$scratch/pixels.cpp" resources/pixels.cpp || status=1
+diff -rq "$scratch/bitmaps" resources/bitmaps || status=1
+[ $status -eq 0 ] || echo "resources/pixels.cpp or resources/bitmaps is not what the script draws"
 exit $status
