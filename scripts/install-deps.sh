@@ -22,8 +22,9 @@ packages=(
     procps man-db
     # benchmarks
     libbenchmark-dev libmuparser-dev libx11-dev
-    # packaging checks, the installed program, Wayland
-    lintian desktop-file-utils appstream dpkg-dev python3 weston
+    # packaging (file for CPack's shlibdeps, binutils for strip), its checks, the installed
+    # program, Wayland
+    lintian desktop-file-utils appstream dpkg-dev python3 file binutils weston
 )
 
 missing=()
